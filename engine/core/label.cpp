@@ -1,0 +1,93 @@
+#include "engine/core/label.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/canvas.hpp"
+#include "engine/resources/font.hpp"
+#include "engine/resources/texture.hpp"
+
+namespace cradle {
+
+Ref<Label> Label::create(const std::string& text, const std::string& fontFile, float pixelSize) {
+    auto label = make<Label>();
+    label->fontFile_ = fontFile;
+    label->pixelSize_ = pixelSize;
+    label->font_ = Font::get(fontFile, pixelSize);
+    label->text_ = text;
+    label->layout();
+    return label;
+}
+
+void Label::setString(const std::string& text) {
+    if (text == text_) return;
+    text_ = text;
+    layout();
+}
+
+void Label::layout() {
+    texture_.reset();
+    if (!font_) {
+        setContentSize({});
+        return;
+    }
+    float width = 0;
+    std::u32string codePoints = decodeUtf8(text_);
+    for (size_t i = 0; i < codePoints.size(); ++i) {
+        width += font_->glyph(codePoints[i]).advance;
+        if (i > 0) width += font_->kerning(codePoints[i - 1], codePoints[i]);
+    }
+    setContentSize({std::ceil(width), std::ceil(font_->lineHeight())});
+}
+
+const Ref<Texture>& Label::textTexture() const {
+    if (texture_ || !font_) return texture_;
+    Image image;
+    image.width = static_cast<int>(contentSize().width);
+    image.height = static_cast<int>(contentSize().height);
+    if (image.width <= 0 || image.height <= 0) return texture_;
+    image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
+    for (size_t p = 0; p < image.rgba.size(); p += 4) image.rgba[p] = image.rgba[p + 1] = image.rgba[p + 2] = 255;
+
+    std::u32string codePoints = decodeUtf8(text_);
+    float pen = 0;
+    int baseline = static_cast<int>(std::lround(font_->ascender()));  // rows from the top
+    for (size_t i = 0; i < codePoints.size(); ++i) {
+        if (i > 0) pen += font_->kerning(codePoints[i - 1], codePoints[i]);
+        const GlyphBitmap& glyph = font_->glyph(codePoints[i]);
+        int x0 = static_cast<int>(std::lround(pen)) + glyph.left;
+        int y0 = baseline - glyph.top;
+        for (int row = 0; row < glyph.height; ++row) {
+            int y = y0 + row;
+            if (y < 0 || y >= image.height) continue;
+            for (int col = 0; col < glyph.width; ++col) {
+                int x = x0 + col;
+                if (x < 0 || x >= image.width) continue;
+                auto& alpha = image.rgba[(static_cast<size_t>(y) * image.width + x) * 4 + 3];
+                alpha = std::max(alpha, glyph.alpha[static_cast<size_t>(row) * glyph.width + col]);
+            }
+        }
+        pen += glyph.advance;
+    }
+    texture_ = Texture::fromImage("label:" + text_, std::move(image));
+    return texture_;
+}
+
+void Label::draw(Canvas& canvas, const Affine& nodeToWorld) const {
+    const Ref<Texture>& texture = textTexture();
+    if (!texture) return;
+    Size size = contentSize();
+    Quad quad;
+    quad.corners[0] = nodeToWorld.apply({0, 0});
+    quad.corners[1] = nodeToWorld.apply({size.width, 0});
+    quad.corners[2] = nodeToWorld.apply({0, size.height});
+    quad.corners[3] = nodeToWorld.apply({size.width, size.height});
+    quad.uv[0] = {0, 1};
+    quad.uv[1] = {1, 1};
+    quad.uv[2] = {0, 0};
+    quad.uv[3] = {1, 0};
+    quad.color = {color().r, color().g, color().b, opacity()};
+    canvas.drawQuad(*texture, quad, BlendMode::Normal);
+}
+
+}  // namespace cradle

@@ -1,0 +1,31 @@
+// Decoded pictures and the PNG reading the engine needs: the size from the header (cheap:
+// game logic needs sizes long before anything is drawn) and the full pixels (for drawing).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace cradle {
+
+// 8-bit RGBA pixels, rows from the top of the picture down.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+    bool empty() const { return width <= 0 || height <= 0; }
+};
+
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+
+// The size in a PNG's header, or nothing when the bytes are not a PNG.
+std::optional<ImageSize> readPngSize(std::span<const std::uint8_t> bytes);
+
+// Decodes a PNG of any colour type and depth into 8-bit RGBA, or nothing when broken.
+std::optional<Image> decodePng(std::span<const std::uint8_t> bytes);
+
+}  // namespace cradle

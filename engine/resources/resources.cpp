@@ -1,0 +1,76 @@
+#include "engine/resources/resources.hpp"
+
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/log.hpp"
+#include "engine/trace/trace.hpp"
+
+#if defined(__linux__)
+#include <unistd.h>
+#endif
+
+namespace cradle::resources {
+namespace {
+std::filesystem::path& rootFolder() {
+    static std::filesystem::path folder = defaultRoot();
+    return folder;
+}
+
+std::filesystem::path executableFolder() {
+#if defined(__linux__)
+    char buffer[4096];
+    ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length > 0) return std::filesystem::path(std::string(buffer, length)).parent_path();
+#endif
+    return {};
+}
+}  // namespace
+
+void setRoot(std::filesystem::path folder) { rootFolder() = std::move(folder); }
+const std::filesystem::path& root() { return rootFolder(); }
+
+std::filesystem::path defaultRoot() {
+    std::error_code error;
+    auto beside = executableFolder() / "resources";
+    if (std::filesystem::is_directory(beside, error)) return beside;
+#ifdef CRADLE_SOURCE_RESOURCES
+    return CRADLE_SOURCE_RESOURCES;
+#else
+    return "resources";
+#endif
+}
+
+std::optional<std::filesystem::path> resolve(std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    std::filesystem::path relative{std::string(name)};
+    if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory())
+        return std::nullopt;
+    for (const auto& part : relative)
+        if (part == "..") return std::nullopt;
+    return rootFolder() / relative;
+}
+
+bool exists(std::string_view name) {
+    auto path = resolve(name);
+    std::error_code error;
+    return path && std::filesystem::is_regular_file(*path, error);
+}
+
+std::optional<std::vector<std::uint8_t>> read(std::string_view name) {
+    auto path = resolve(name);
+    if (!path) return std::nullopt;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
+}
+
+void reportMissing(std::string_view name, std::string_view why) {
+    trace::emit("missing", {{"file", std::string(name)}});
+    log::warn("resource \"" + std::string(name) + "\": " + std::string(why));
+}
+
+}  // namespace cradle::resources
