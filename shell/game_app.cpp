@@ -1,0 +1,48 @@
+#include "shell/game_app.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/core/director.hpp"
+#include "engine/resources/texture.hpp"
+#include "engine/settings/settings.hpp"
+#include "shell/globals.hpp"
+#include "shell/level_screen.hpp"
+#include "shell/scene_manager.hpp"
+#include "shell/settings_keys.hpp"
+
+namespace cradle {
+
+GameApp& GameApp::instance() {
+    static GameApp app;
+    return app;
+}
+
+bool GameApp::applicationDidFinishLaunching() {
+    Settings& settings = Settings::instance();
+    settings.setBool(keys::kSoundOn, true);
+    settings.flush();
+
+    Audio& audio = Audio::instance();
+    audio.playBackgroundMusic("MainSound.mp3", true);
+    audio.setBackgroundMusicVolume(0.1f);
+
+    settings.setInt(keys::kLoadDress, 0);
+    settings.setInt(keys::kLoadPurse, 0);
+    settings.setInt(keys::kLoadSandal, 0);
+
+    Child_Index = 1;
+
+    Director& director = Director::instance();
+    director.setDisplayStats(false);
+    director.setAnimationInterval(1.0 / 60.0);
+
+    auto menu = LevelScreen::create();
+    if (!menu) return false;
+    SceneManager::go(menu, "LevelScreen");
+    return true;
+}
+
+void GameApp::applicationDidEnterBackground() { Director::instance().pause(); }
+
+void GameApp::applicationWillEnterForeground() { Director::instance().resume(); }
+
+}  // namespace cradle

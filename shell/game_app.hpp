@@ -1,0 +1,23 @@
+// The application object the platform starts. It holds no state of its own: launching
+// writes the start-up settings, starts the looping background music, sets the shared
+// globals and the frame rate, and runs the level menu as the first scene.
+#pragma once
+
+namespace cradle {
+
+class GameApp {
+public:
+    static GameApp& instance();
+
+    // The start-up sequence; true when the first scene runs.
+    bool applicationDidFinishLaunching();
+    // The application left the foreground: nothing advances. Sound is left alone.
+    void applicationDidEnterBackground();
+    // The application is back: everything resumes where it stopped.
+    void applicationWillEnterForeground();
+
+private:
+    GameApp() = default;
+};
+
+}  // namespace cradle
