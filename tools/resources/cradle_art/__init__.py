@@ -1,0 +1,1 @@
+"""Drawing, sound and particle building blocks of the Cradle resource generator."""
