@@ -3,8 +3,8 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <string_view>
 
@@ -143,7 +143,8 @@ ParticleParseResult parseParticleConfig(std::span<const std::uint8_t> fileBytes)
     }
 
     ParticleConfig config;
-    for (pugi::xml_node keyNode = dict.child("key"); keyNode; keyNode = keyNode.next_sibling("key")) {
+    for (pugi::xml_node keyNode = dict.child("key"); keyNode;
+         keyNode = keyNode.next_sibling("key")) {
         std::string key = lowercase(trimmed(keyNode.child_value()));
         pugi::xml_node value = keyNode.next_sibling();
         if (!value || std::string_view(value.name()) == "key") {

@@ -17,8 +17,8 @@ namespace {
 // A file asking for more than this many particles at once is clamped: the screens' effects
 // use a few hundred, and a stray huge number must not exhaust memory.
 constexpr int kParticleLimit = 10000;
-// Emission owed within this much of a whole particle counts as due (summed 1/60 s frames are
-// not exact).
+// Emission times within this much of a step's end count as inside it (summed 1/60 s frames
+// are not exact).
 constexpr double kEmissionEpsilon = 1e-9;
 
 constexpr int kGlOne = 1;
@@ -29,7 +29,9 @@ Vec2 polar(float degreesCounterClockwise, float radius) {
     return {std::cos(radians) * radius, std::sin(radians) * radius};
 }
 
-float clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+float clamp01(float value) {
+    return std::clamp(value, 0.0f, 1.0f);
+}
 
 std::uint8_t toByte(float unit) {
     return static_cast<std::uint8_t>(std::lround(clamp01(unit) * 255.0f));
@@ -73,9 +75,11 @@ void ParticleSystem::configure(const ParticleConfig& config) {
     }
     config_.maxParticles = std::max(0, config_.maxParticles);
     // Without a positive lifespan no particle could be seen; such a file emits nothing.
-    emissionRate_ = config_.particleLifespan > 0 ? config_.maxParticles / config_.particleLifespan : 0;
-    bool additive = config_.blendFuncDestination == kGlOne &&
-                    (config_.blendFuncSource == kGlSourceAlpha || config_.blendFuncSource == kGlOne);
+    emissionRate_ =
+        config_.particleLifespan > 0 ? config_.maxParticles / config_.particleLifespan : 0;
+    bool additive =
+        config_.blendFuncDestination == kGlOne &&
+        (config_.blendFuncSource == kGlSourceAlpha || config_.blendFuncSource == kGlOne);
     blend_ = additive ? BlendMode::Additive : BlendMode::Normal;
     loaded_ = true;
     loadTexture();
@@ -110,13 +114,12 @@ void ParticleSystem::loadTexture() {
 
 void ParticleSystem::stopSystem() {
     active_ = false;
-    emitCounter_ = 0;
 }
 
 void ParticleSystem::resetSystem() {
     particles_.clear();
     elapsed_ = 0;
-    emitCounter_ = 0;
+    emitted_ = 0;
     active_ = loaded_ && emissionRate_ > 0;
 }
 
@@ -134,29 +137,46 @@ float ParticleSystem::randomMinusOneToOne() {
 
 void ParticleSystem::advance(double seconds) {
     if (seconds <= 0) return;
-    moveParticles(seconds);
-    if (!active_) return;
+    for (Particle& p : particles_) stepParticle(p, static_cast<float>(seconds));
+    // The dead make room before this step's births.
+    std::erase_if(particles_, [](const Particle& p) { return p.timeToLive <= 0; });
 
-    bool endless = config_.duration < 0;
-    double emitting = endless ? seconds : std::min(seconds, config_.duration - elapsed_);
-    if (emitting > 0) {
-        emitCounter_ += emitting;
-        double interval = 1.0 / emissionRate_;
-        while (emitCounter_ + kEmissionEpsilon >= interval) {
-            emitCounter_ -= interval;
-            // A full system drops what it owes: the rate is a ceiling, not a debt.
-            if (particleCount() < config_.maxParticles) emitOne();
+    if (active_) {
+        // Particle k is due at k / rate seconds into the emission. Those due within this
+        // step are emitted and aged by the part of the step after their time, so a
+        // particle's age is exact whatever the frame rate.
+        double stepEnd = elapsed_ + seconds;
+        bool endless = config_.duration < 0;
+        double emissionEnd = endless ? stepEnd : std::min(stepEnd, config_.duration);
+        // In a long step (a head start), particles due before the longest life would
+        // already be gone by its end: skip them rather than make and drop each one.
+        double longestLife = config_.particleLifespan + std::abs(config_.particleLifespanVariance);
+        double firstUseful = std::min(stepEnd - longestLife, emissionEnd);
+        if (static_cast<double>(emitted_) / emissionRate_ < firstUseful)
+            emitted_ = static_cast<std::uint64_t>(std::floor(firstUseful * emissionRate_));
+        for (;;) {
+            double due = static_cast<double>(emitted_) / emissionRate_;
+            if (due >= emissionEnd - kEmissionEpsilon) break;
+            ++emitted_;
+            // A full system skips what falls due: the rate is a ceiling, not a debt.
+            if (particleCount() >= config_.maxParticles) continue;
+            if (auto particle = makeParticle()) {
+                stepParticle(*particle, static_cast<float>(stepEnd - due));
+                particles_.push_back(*particle);
+            }
         }
+        elapsed_ = stepEnd;
+        if (!endless && elapsed_ >= config_.duration - kEmissionEpsilon) stopSystem();
+        // A particle born with less life than its share of the step is already gone.
+        std::erase_if(particles_, [](const Particle& p) { return p.timeToLive <= 0; });
     }
-    elapsed_ += seconds;
-    if (!endless && elapsed_ + kEmissionEpsilon >= config_.duration) stopSystem();
 }
 
-void ParticleSystem::emitOne() {
+std::optional<ParticleSystem::Particle> ParticleSystem::makeParticle() {
     const ParticleConfig& c = config_;
     Particle p;
     p.timeToLive = vary(c.particleLifespan, c.particleLifespanVariance);
-    if (p.timeToLive <= 0) return;
+    if (p.timeToLive <= 0) return std::nullopt;
     float life = p.timeToLive;
 
     p.position = {c.sourcePositionVarianceX * randomMinusOneToOne(),
@@ -191,37 +211,30 @@ void ParticleSystem::emitOne() {
     ParticleColor end = varyColor(c.finishColor, c.finishColorVariance);
     p.colorPerSecond = {(end.r - p.color.r) / life, (end.g - p.color.g) / life,
                         (end.b - p.color.b) / life, (end.a - p.color.a) / life};
-    particles_.push_back(p);
+    return p;
 }
 
-void ParticleSystem::moveParticles(double seconds) {
-    float dt = static_cast<float>(seconds);
-    bool gravity = config_.emitterType == ParticleConfig::EmitterType::Gravity;
-    Vec2 gravityAccel{config_.gravityX, config_.gravityY};
-    for (Particle& p : particles_) {
-        p.timeToLive -= dt;
-        if (p.timeToLive <= 0) continue;
-        if (gravity) {
-            float distance = p.position.length();
-            Vec2 radial = distance > 0 ? p.position / distance : Vec2();
-            // The tangent is the radial direction turned a quarter counter-clockwise.
-            Vec2 tangential{-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel};
-            Vec2 accel = radial * p.radialAccel + tangential + gravityAccel;
-            p.velocity += accel * dt;
-            p.position += p.velocity * dt;
-        } else {
-            p.angle += p.degreesPerSecond * dt;
-            p.radius += p.radiusPerSecond * dt;
-            p.position = polar(p.angle, p.radius);
-        }
-        p.size = std::max(0.0f, p.size + p.sizePerSecond * dt);
-        p.rotation += p.rotationPerSecond * dt;
-        p.color = {clamp01(p.color.r + p.colorPerSecond.r * dt),
-                   clamp01(p.color.g + p.colorPerSecond.g * dt),
-                   clamp01(p.color.b + p.colorPerSecond.b * dt),
-                   clamp01(p.color.a + p.colorPerSecond.a * dt)};
+void ParticleSystem::stepParticle(Particle& p, float dt) const {
+    p.timeToLive -= dt;
+    if (p.timeToLive <= 0) return;
+    if (config_.emitterType == ParticleConfig::EmitterType::Gravity) {
+        float distance = p.position.length();
+        Vec2 radial = distance > 0 ? p.position / distance : Vec2();
+        // The tangent is the radial direction turned a quarter counter-clockwise.
+        Vec2 tangential{-radial.y * p.tangentialAccel, radial.x * p.tangentialAccel};
+        Vec2 accel = radial * p.radialAccel + tangential + Vec2(config_.gravityX, config_.gravityY);
+        p.velocity += accel * dt;
+        p.position += p.velocity * dt;
+    } else {
+        p.angle += p.degreesPerSecond * dt;
+        p.radius += p.radiusPerSecond * dt;
+        p.position = polar(p.angle, p.radius);
     }
-    std::erase_if(particles_, [](const Particle& p) { return p.timeToLive <= 0; });
+    p.size = std::max(0.0f, p.size + p.sizePerSecond * dt);
+    p.rotation += p.rotationPerSecond * dt;
+    p.color = {
+        clamp01(p.color.r + p.colorPerSecond.r * dt), clamp01(p.color.g + p.colorPerSecond.g * dt),
+        clamp01(p.color.b + p.colorPerSecond.b * dt), clamp01(p.color.a + p.colorPerSecond.a * dt)};
 }
 
 void ParticleSystem::draw(Canvas& canvas, const Affine& nodeToWorld) const {
@@ -234,8 +247,8 @@ void ParticleSystem::draw(Canvas& canvas, const Affine& nodeToWorld) const {
         float cosine = std::cos(radians), sine = std::sin(radians);
         // Turn clockwise (positive degrees), as node rotation does.
         auto corner = [&](float x, float y) {
-            return nodeToWorld.apply({p.position.x + x * cosine + y * sine,
-                                      p.position.y - x * sine + y * cosine});
+            return nodeToWorld.apply(
+                {p.position.x + x * cosine + y * sine, p.position.y - x * sine + y * cosine});
         };
         Quad quad;
         quad.corners[0] = corner(-half, -half);

@@ -9,9 +9,11 @@
 //
 // Timing: the simulation advances once per frame by the director's frame interval, through
 // a node timer ("particles") scheduled in `onEnter`, so it runs only while the system is
-// part of the running scene and stops with the node's cleanup. Emission runs at
-// maxParticles / particleLifespan particles per second for the file's duration (seconds;
-// -1 is endless), never holding more than maxParticles at once.
+// part of the running scene (hidden or not) and stops with the node's cleanup. Emission
+// runs at maxParticles / particleLifespan particles per second for the file's duration
+// (seconds; negative, as the file's -1, is endless), never holding more than maxParticles
+// at once. The first particle leaves in the first frame, so an effect shows at once;
+// particle k leaves k / rate seconds into the emission.
 //
 // Randomness: each system has its own generator with a fixed seed, so the same file gives
 // the same particles on every run and never takes numbers from the game's random sources.
@@ -25,6 +27,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -38,7 +41,7 @@ namespace cradle {
 class Texture;
 
 class ParticleSystem : public Node {
-public:
+  public:
     // From a particle-definition file in the resources folder, by file name. Records a
     // `particle` trace event with the file name.
     static Ref<ParticleSystem> create(const std::string& plistFile);
@@ -48,17 +51,17 @@ public:
 
     // One live particle, in the system's node space.
     struct Particle {
-        Vec2 position;       // points from the emitter
-        Vec2 velocity;       // points per second (gravity emitters)
-        float radialAccel = 0;      // points per second squared
-        float tangentialAccel = 0;  // points per second squared
-        float angle = 0;            // radial emitters: degrees counter-clockwise
-        float degreesPerSecond = 0; // radial emitters
-        float radius = 0;           // radial emitters: points
-        float radiusPerSecond = 0;  // radial emitters: points per second
-        float size = 0;             // points (width and height of the quad)
+        Vec2 position;               // points from the emitter
+        Vec2 velocity;               // points per second (gravity emitters)
+        float radialAccel = 0;       // points per second squared
+        float tangentialAccel = 0;   // points per second squared
+        float angle = 0;             // radial emitters: degrees counter-clockwise
+        float degreesPerSecond = 0;  // radial emitters
+        float radius = 0;            // radial emitters: points
+        float radiusPerSecond = 0;   // radial emitters: points per second
+        float size = 0;              // points (width and height of the quad)
         float sizePerSecond = 0;
-        float rotation = 0;         // degrees clockwise
+        float rotation = 0;  // degrees clockwise
         float rotationPerSecond = 0;
         ParticleColor color;
         ParticleColor colorPerSecond;
@@ -94,14 +97,14 @@ public:
     void onEnter() override;
     void draw(Canvas& canvas, const Affine& nodeToWorld) const override;
 
-protected:
+  protected:
     ParticleSystem() = default;
 
-private:
+  private:
     void configure(const ParticleConfig& config);
     void loadTexture();
-    void emitOne();
-    void moveParticles(double seconds);
+    std::optional<Particle> makeParticle();
+    void stepParticle(Particle& particle, float seconds) const;
     float randomMinusOneToOne();
     float vary(float base, float variance) { return base + variance * randomMinusOneToOne(); }
 
@@ -109,9 +112,9 @@ private:
     ParticleConfig config_;
     bool loaded_ = false;
     bool active_ = false;
-    double emissionRate_ = 0;   // particles per second
-    double elapsed_ = 0;        // seconds of emission so far
-    double emitCounter_ = 0;    // seconds owed to emission
+    double emissionRate_ = 0;    // particles per second
+    double elapsed_ = 0;         // seconds since the emission started
+    std::uint64_t emitted_ = 0;  // particles fallen due so far (emitted or skipped)
     std::vector<Particle> particles_;
     Ref<Texture> texture_;
     BlendMode blend_ = BlendMode::Normal;
