@@ -1,13 +1,438 @@
-"""The mother and the babies, drawn so that their parts line up when a screen assembles
-them at the local positions the screens use (see rigs.py)."""
+"""The mother and the babies.
+
+Each character is drawn once, in the local frame of its parent sprite (origin at the
+parent's bottom-left corner, y up, design points). Every part picture is a window onto
+that drawing: the window's place follows from the part's local position, anchor and
+size exactly as the screen places it, so the parts line up when the game assembles them.
+"""
 import random
 
 from . import palette as P
 from . import ui
 from .canvas import Picture
 
+INK = P.INK
+
+
+def window(w, h, pos, anchor=(0.5, 0.5)):
+    """A picture w x h whose drawing coordinates are the parent's local coordinates."""
+    return Picture(w, h, frame=(pos[0] - anchor[0] * w, pos[1] - anchor[1] * h))
+
+
+# ------------------------------------------------------------------------- face pieces
+def eyes_open(p, lx, rx, y, r=13, lashes=False, colour=INK):
+    for x in (lx, rx):
+        p.ellipse(x, y, r * 0.85, r, fill=colour)
+        p.circle(x + r * 0.3, y + r * 0.35, r * 0.32, fill=P.WHITE)
+        if lashes:
+            for dx in (-0.7, 0, 0.7):
+                p.line([(x + dx * r, y + r * 0.95), (x + dx * r * 1.5, y + r * 1.55)],
+                       stroke=INK, width=3)
+
+
+def eyes_closed(p, lx, rx, y, r=14, skin=P.SKIN, cover=True):
+    for x in (lx, rx):
+        if cover:
+            p.ellipse(x, y + 2, r * 1.45, r * 1.55, fill=skin)
+        p.arc(x, y + r * 0.25, r, 200, 340, stroke=INK, width=4)
+
+
+def tears(p, lx, rx, y):
+    for x in (lx, rx):
+        p.smooth([(x, y - 8), (x + 7, y - 22), (x, y - 30), (x - 7, y - 22)], fill='#bfe8ff',
+                 stroke='#7cc8f0', width=2)
+
+
+def cheeks(p, lx, rx, y, r=14):
+    for x in (lx, rx):
+        p.ellipse(x, y, r * 1.2, r * 0.8, fill=(1, 0.62, 0.66, 0.55))
+
+
+def mouth(p, cx, cy, kind, s=1.0):
+    """kind: smile, calm, laugh, cry, open, sip, chew."""
+    if kind == 'smile':
+        p.arc(cx, cy + 8 * s, 14 * s, 200, 340, stroke=INK, width=4 * s)
+    elif kind == 'calm':
+        p.arc(cx, cy + 4 * s, 9 * s, 215, 325, stroke=INK, width=3.5 * s)
+    elif kind == 'laugh':
+        p.smooth([(cx - 16 * s, cy + 5 * s), (cx + 16 * s, cy + 5 * s), (cx, cy - 14 * s)],
+                 fill='#c9505f', stroke=INK, width=3 * s)
+        p.ellipse(cx, cy - 7 * s, 7 * s, 4 * s, fill='#ff9aa8')
+    elif kind == 'cry':
+        p.ellipse(cx, cy, 13 * s, 10 * s, fill='#c9505f', stroke=INK, width=3 * s)
+        p.ellipse(cx, cy - 4 * s, 7 * s, 4 * s, fill='#ff9aa8')
+    elif kind == 'open':
+        p.ellipse(cx, cy, 10 * s, 9 * s, fill='#c9505f', stroke=INK, width=3 * s)
+    elif kind == 'sip':
+        p.ellipse(cx, cy, 6 * s, 6 * s, fill='#c9505f', stroke=INK, width=3 * s)
+    elif kind == 'chew':
+        p.ellipse(cx, cy, 13 * s, 6 * s, fill='#c9505f', stroke=INK, width=3 * s)
+
+
+def baby_head(p, cx, cy, r, skin=P.SKIN):
+    p.circle(cx - r * 0.95, cy - r * 0.05, r * 0.2, fill=skin, stroke=INK, width=3)
+    p.circle(cx + r * 0.95, cy - r * 0.05, r * 0.2, fill=skin, stroke=INK, width=3)
+    p.circle(cx, cy, r, fill=skin, stroke=INK, width=4)
+    p.ellipse(cx, cy - r * 0.18, r * 0.07, r * 0.05, fill=P.SKIN_SHADE)
+
+
+def limb(p, x0, y0, x1, y1, width, fill, stroke=INK):
+    p.line([(x0, y0), (x1, y1)], stroke=stroke, width=width + 6)
+    p.line([(x0, y0), (x1, y1)], stroke=fill, width=width)
+
+
+def boy_hair(p, cx, top, r, colour=P.HAIR_BROWN):
+    p.smooth([(cx - r * 0.75, top - r * 0.38), (cx - r * 0.4, top + r * 0.02),
+              (cx + r * 0.1, top + r * 0.12), (cx + r * 0.6, top - r * 0.05),
+              (cx + r * 0.8, top - r * 0.42), (cx + r * 0.2, top - r * 0.2),
+              (cx - r * 0.3, top - r * 0.28)], fill=colour, stroke=INK, width=3)
+    p.curve((cx, top + r * 0.05), (cx + r * 0.1, top + r * 0.35), (cx + r * 0.3, top + r * 0.3),
+            (cx + r * 0.25, top + r * 0.15), stroke=colour, width=8)
+
+
+def girl_hair(p, cx, top, r, colour=P.HAIR_BLOND, bow=P.PINK_DEEP, pigtails=True):
+    p.smooth([(cx - r * 0.85, top - r * 0.5), (cx - r * 0.5, top + r * 0.02),
+              (cx + r * 0.5, top + r * 0.02), (cx + r * 0.85, top - r * 0.5),
+              (cx + r * 0.3, top - r * 0.3), (cx - r * 0.3, top - r * 0.3)],
+             fill=colour, stroke=INK, width=3)
+    if pigtails:
+        for side in (-1, 1):
+            p.ellipse(cx + side * r * 1.05, top - r * 0.55, r * 0.2, r * 0.3, fill=colour,
+                      stroke=INK, width=3, angle=side * 25)
+            p.circle(cx + side * r * 0.93, top - r * 0.32, r * 0.09, fill=bow)
+    else:
+        p.polygon([(cx + r * 0.2, top - r * 0.05), (cx + r * 0.55, top + r * 0.15),
+                   (cx + r * 0.55, top - r * 0.25)], fill=bow, stroke=INK, width=2)
+        p.polygon([(cx + r * 0.2, top - r * 0.05), (cx - r * 0.15, top + r * 0.15),
+                   (cx - r * 0.15, top - r * 0.25)], fill=bow, stroke=INK, width=2)
+
+
+# ------------------------------------------------------------------- sleeping babies
+# Frame: the 320 x 418 body picture (local positions of the sleep screen).
+SLEEP_HEAD = (155, 282, 78)   # centre x, centre y, radius
+SLEEP_MOUTH = (152, 241)
+SLEEP_EYES = (122, 190, 284)  # left x, right x, y
+
+
+def sleep_base(p, girl):
+    cx, cy, r = SLEEP_HEAD
+    # legs and feet under the suit, then the head
+    for x in (122, 188):
+        p.ellipse(x, 58, 26, 50, fill=P.GREY if False else (P.ROSE if girl else P.SKY),
+                  stroke=INK, width=3)
+        p.ellipse(x, 18, 22, 14, fill=P.SKIN, stroke=INK, width=3)
+    baby_head(p, cx, cy, r)
+    cheeks(p, cx - 45, cx + 45, cy - 22)
+    eyes_open(p, SLEEP_EYES[0], SLEEP_EYES[1], SLEEP_EYES[2], r=10, lashes=girl)
+    tears(p, SLEEP_EYES[0] - 4, SLEEP_EYES[1] + 4, SLEEP_EYES[2] - 4)
+    if girl:
+        girl_hair(p, cx, cy + r, r, pigtails=False)
+
+
+def sleep_suit(p, girl):
+    c = '#f7b6cf' if girl else '#9fc9f2'
+    p.rect(72, 78, 166, 140, fill=c, stroke=INK, width=4, radius=40)
+    for i, y in enumerate(range(95, 215, 24)):
+        p.circle(155, y, 5, fill=P.WHITE)
+    rnd = random.Random(5 if girl else 4)
+    for _ in range(6):
+        ui.star(p, rnd.uniform(90, 220), rnd.uniform(95, 200), 9, 4, (1, 1, 1, 0.6))
+    p.ellipse(155, 214, 40, 12, fill=P.WHITE, stroke=INK, width=3)
+
+
+def sleep_cap(p, girl):
+    cx, cy, r = SLEEP_HEAD
+    c = '#f7b6cf' if girl else '#9fc9f2'
+    p.smooth([(cx - r * 1.02, cy + r * 0.45), (cx - r * 0.8, cy + r * 1.05),
+              (cx + r * 0.1, cy + r * 1.35), (cx + r * 1.1, cy + r * 1.0),
+              (cx + r * 1.02, cy + r * 0.45), (cx, cy + r * 0.62)], fill=c, stroke=INK,
+             width=4)
+    p.rect(cx - r * 1.05, cy + r * 0.38, r * 2.1, r * 0.3, fill=P.WHITE, stroke=INK, width=3,
+           radius=10)
+    p.circle(cx + r * 1.12, cy + r * 1.05, 14, fill=P.WHITE, stroke=INK, width=3)
+
+
+def sleep_arm(p, side, girl):
+    c = '#f7b6cf' if girl else '#9fc9f2'
+    if side == 'left':
+        limb(p, 141, 200, 40, 196, 30, c)
+        p.circle(30, 196, 17, fill=P.SKIN, stroke=INK, width=3)
+    else:
+        limb(p, 167, 200, 268, 196, 30, c)
+        p.circle(278, 196, 17, fill=P.SKIN, stroke=INK, width=3)
+
+
+def sleep_part(name, w, h):
+    if name in ('Baby_Sleeping_body.png', 'Baby_Sleeping_boyeye.png'):
+        p = window(w, h, (w / 2, h / 2))
+        sleep_base(p, girl=name == 'Baby_Sleeping_boyeye.png')
+        return p
+    if name == 'Baby_Sleeping_lefthand.png':
+        p = window(w, h, (141, 200), (1, 0.5))
+        sleep_arm(p, 'left', False)
+        return p
+    if name == 'Baby_Sleeping_righthand.png':
+        p = window(w, h, (167, 200), (0, 0.5))
+        sleep_arm(p, 'right', False)
+        return p
+    if name in ('Baby_Sleeping_lip.png', 'Baby_Sleeping_lip1.png'):
+        p = window(w, h, SLEEP_MOUTH)
+        mouth(p, SLEEP_MOUTH[0], SLEEP_MOUTH[1], 'cry' if name.endswith('lip.png') else 'calm')
+        return p
+    if name in ('Baby_Sleeping_boysuit.png', 'Baby_Sleeping_girlnighshoot.png'):
+        p = window(w, h, (153, 150))
+        sleep_suit(p, girl='girl' in name)
+        return p
+    if name in ('Baby_Sleeping_nightcap.png', 'Baby_Sleeping_nightcapgirl.png'):
+        p = window(w, h, (165, 335))
+        sleep_cap(p, girl='girl' in name)
+        return p
+    if name == 'Baby_Sleeping_closeeye.png':
+        p = window(w, h, (158, 203))
+        eyes_closed(p, SLEEP_EYES[0], SLEEP_EYES[1], SLEEP_EYES[2], r=12)
+        return p
+    return None
+
+
+# ------------------------------------------------------------------- dress-up baby
+# Frame: the 496 x 552 body picture, anchored at its bottom centre on the mat.
+DB_HEAD = (247, 372, 112)
+DB_MOUTH = (247, 301)
+DB_EYES = (205, 289, 372)
+OUTFIT_COLOURS = ['#9fc9f2', '#a8e6cf', '#ffe28a', '#ffc9a3', '#cdb8f0']
+GIRL_COLOURS = ['#ffb3c7', '#f5c2e7', '#cdb8f0', '#ffe28a', '#a8e6cf']
+
+
+def db_body(p):
+    cx, cy, r = DB_HEAD
+    p.rect(180, 100, 136, 160, fill=P.SKIN, stroke=INK, width=4, radius=50)   # torso
+    p.ellipse(247, 150, 30, 22, fill=P.SKIN_SHADE)                           # tummy
+    p.circle(247, 150, 4, fill=INK)
+    baby_head(p, cx, cy, r)
+    cheeks(p, cx - 66, cx + 66, cy - 40, 16)
+    eyes_open(p, DB_EYES[0], DB_EYES[1], DB_EYES[2], r=15, lashes=True)
+
+
+def db_boy_eyes(p):
+    # covers the lashes of the body picture and draws the boy's round eyes
+    for x in (DB_EYES[0], DB_EYES[1]):
+        p.ellipse(x, DB_EYES[2] + 12, 26, 24, fill=P.SKIN)
+    eyes_open(p, DB_EYES[0], DB_EYES[1], DB_EYES[2], r=16, lashes=False)
+
+
+def db_leg(p, side):
+    x = 205 if side == 'left' else 290
+    limb(p, x, 120, x + (-8 if side == 'left' else 8), 62, 40, P.SKIN)
+
+
+def db_arm(p):
+    # drawn for the left arm: shoulder at the right end (anchor 0.9, 0.5), hand at the left
+    limb(p, 199, 236, 118, 222, 30, P.SKIN)
+    p.circle(112, 220, 20, fill=P.SKIN, stroke=INK, width=3)
+
+
+def db_foot(p, side):
+    if side == 'left':
+        p.ellipse(170, 58, 32, 22, fill=P.SKIN, stroke=INK, width=3)
+    else:
+        p.ellipse(330, 58, 32, 22, fill=P.SKIN, stroke=INK, width=3)
+
+
+def db_sock(p, n, girl):
+    c = (GIRL_COLOURS if girl else OUTFIT_COLOURS)[(n - 1) % 5]
+    p.ellipse(170, 58, 35, 25, fill=c, stroke=INK, width=3)
+    p.rect(182, 40, 22, 38, fill=P.WHITE, stroke=INK, width=3, radius=8)
+    for dx in (-16, -2):
+        p.circle(170 + dx, 60, 4, fill=P.WHITE)
+
+
+def db_outfit(p, n, girl):
+    c = (GIRL_COLOURS if girl else OUTFIT_COLOURS)[(n - 1) % 5]
+    dark = P.mix(c, INK, 0.25)
+    if girl:
+        # a little dress: bodice and a flared skirt
+        p.rect(178, 170, 140, 92, fill=c, stroke=INK, width=4, radius=30)
+        p.smooth([(176, 180), (318, 180), (350, 92), (247, 80), (144, 92)], fill=c,
+                 stroke=INK, width=4)
+        for x in range(160, 340, 30):
+            p.circle(x, 98, 6, fill=P.WHITE)
+        ui.heart(p, 247, 215, 14, P.WHITE) if n % 2 else ui.star(p, 247, 215, 18, 8, P.WHITE)
+    else:
+        # a romper with short sleeves and legs
+        p.rect(176, 92, 144, 170, fill=c, stroke=INK, width=4, radius=44)
+        p.rect(166, 210, 40, 44, fill=c, stroke=INK, width=4, radius=14)
+        p.rect(290, 210, 40, 44, fill=c, stroke=INK, width=4, radius=14)
+        p.rect(226, 128, 44, 36, fill=dark, radius=8)            # pocket
+        for y in (190, 220):
+            p.circle(247, y, 5, fill=P.WHITE)
+    p.ellipse(247, 258, 36, 10, fill=P.WHITE, stroke=INK, width=3)  # collar
+
+
+def db_glasses(p, n, girl):
+    colours = ['#f26d6d', '#5aaee6', '#9d7fdc', '#3fa86b', '#ff8fb1']
+    c = colours[(n - 1) % 5]
+    y = DB_EYES[2]
+    shades = n in (2, 4)
+    for x in (DB_EYES[0], DB_EYES[1]):
+        if girl and n % 2:
+            ui.heart(p, x, y + 2, 26, (0.2, 0.2, 0.3, 0.55) if shades else (1, 1, 1, 0.3),
+                     stroke=c, width=6)
+        else:
+            p.circle(x, y, 28, fill=(0.2, 0.2, 0.3, 0.55) if shades else (1, 1, 1, 0.25),
+                     stroke=c, width=6)
+    p.line([(DB_EYES[0] + 26, y + 4), (DB_EYES[1] - 26, y + 4)], stroke=c, width=6)
+
+
+def db_cap(p, n, girl, cy=490):
+    cx = 246
+    if girl:
+        colours = ['#ffb3c7', '#ffe28a', '#cdb8f0', '#a8e6cf', '#ffc9a3']
+        c = colours[(n - 1) % 5]
+        p.ellipse(cx, cy - 40, 135, 26, fill=c, stroke=INK, width=4)         # brim
+        p.smooth([(cx - 80, cy - 38), (cx - 70, cy + 30), (cx, cy + 55), (cx + 70, cy + 30),
+                  (cx + 80, cy - 38)], fill=c, stroke=INK, width=4)
+        p.rect(cx - 80, cy - 40, 160, 20, fill=P.PINK_DEEP if n != 1 else P.WHITE)
+        ui.heart(p, cx + 60, cy - 20, 14, P.WHITE, stroke=INK, width=2)
+    else:
+        c = OUTFIT_COLOURS[(n - 1) % 5]
+        p.smooth([(cx - 105, cy - 45), (cx - 95, cy + 25), (cx, cy + 62), (cx + 95, cy + 25),
+                  (cx + 105, cy - 45)], fill=c, stroke=INK, width=4)
+        p.ellipse(cx + 70, cy - 45, 70, 16, fill=P.mix(c, INK, 0.2), stroke=INK, width=4)
+        p.circle(cx, cy + 62, 10, fill=P.WHITE, stroke=INK, width=3)
+        p.arc(cx, cy - 45, 80, 20, 160, stroke=(1, 1, 1, 0.6), width=5)
+
+
+def db_hairband(p, n):
+    colours = ['#ff8fb1', '#9d7fdc', '#5aaee6', '#ffae5c', '#7ccf6a']
+    c = colours[(n - 1) % 5]
+    cx, cy, r = DB_HEAD
+    p.arc(cx, cy, r - 8, 25, 155, stroke=INK, width=20)
+    p.arc(cx, cy, r - 8, 25, 155, stroke=c, width=14)
+    bx, by = cx + 60, cy + 80
+    if n in (1, 3, 5):
+        p.polygon([(bx, by), (bx + 38, by + 24), (bx + 38, by - 24)], fill=c, stroke=INK,
+                  width=3)
+        p.polygon([(bx, by), (bx - 38, by + 24), (bx - 38, by - 24)], fill=c, stroke=INK,
+                  width=3)
+        p.circle(bx, by, 9, fill=P.WHITE, stroke=INK, width=3)
+    else:
+        for i in range(5):
+            import math
+            a = math.radians(90 + i * 72)
+            p.circle(bx + 16 * math.cos(a), by + 16 * math.sin(a), 12, fill=c, stroke=INK,
+                     width=2)
+        p.circle(bx, by, 9, fill='#ffe28a', stroke=INK, width=2)
+
+
+def icon_of(part_drawer, w, h, bbox):
+    """Draws a worn item scaled into a round icon. bbox: (x0, y0, x1, y1) in the frame."""
+    p = Picture(w, h)
+    x0, y0, x1, y1 = bbox
+    s = min((w - 16) / (x1 - x0), (h - 16) / (y1 - y0))
+    cr = p.cr
+    cr.save()
+    cr.translate(w / 2, h / 2)
+    cr.scale(s, s)
+    cr.translate(-(x0 + x1) / 2, -(y0 + y1) / 2)
+    part_drawer(p)
+    cr.restore()
+    return p
+
+
+def dress_baby_part(name, w, h):
+    import re
+    b = name[:-4]
+    frame = (248, 276)
+    if b == 'Baby_Cloth_baby_body':
+        p = window(w, h, frame)
+        db_body(p)
+        return p
+    if b == 'Baby_Cloth_boy_eye':
+        p = window(w, h, frame)
+        db_boy_eyes(p)
+        return p
+    if b in ('Baby_Cloth_leftleg', 'Baby_Cloth_rightleg'):
+        p = window(w, h, frame)
+        db_leg(p, 'left' if 'left' in b else 'right')
+        return p
+    if b == 'Baby_Cloth_lefthand':
+        p = window(w, h, (199, 236), (0.9, 0.5))
+        db_arm(p)
+        return p
+    if b in ('Baby_Cloth_lip1', 'Baby_Cloth_lip2'):
+        p = window(w, h, DB_MOUTH)
+        mouth(p, DB_MOUTH[0], DB_MOUTH[1], 'smile' if b.endswith('1') else 'laugh', 1.3)
+        return p
+    if b == 'Baby_Cloth_boy_hair':
+        p = window(w, h, (247, 480))
+        boy_hair(p, DB_HEAD[0], DB_HEAD[1] + DB_HEAD[2], DB_HEAD[2])
+        return p
+    if b == 'Baby_Cloth_girl_hair_latest':
+        p = window(w, h, (247, 480))
+        girl_hair(p, DB_HEAD[0], DB_HEAD[1] + DB_HEAD[2], DB_HEAD[2])
+        return p
+    if b == 'Baby_Cloth_left_foot':
+        p = window(w, h, (203, 52), (1, 0.4))
+        db_foot(p, 'left')
+        return p
+    if b == 'Baby_Cloth_right_foot':
+        p = window(w, h, (298, 52), (0, 0.3))
+        db_foot(p, 'right')
+        return p
+    m = re.match(r'Baby_Cloth_(boy|girl)(\d)_socks(_Icon)?$', b)
+    if m:
+        girl, n, icon = m.group(1) == 'girl', int(m.group(2)), m.group(3)
+        if icon:
+            return icon_of(lambda q: db_sock(q, n, girl), w, h, (130, 25, 210, 95))
+        # the sock sits on the left foot: foot frame bottom-left is (133, 28); the sock
+        # picture is centred at (50, 36) of that frame
+        p = window(w, h, (133 + 50, 28 + 36))
+        db_sock(p, n, girl)
+        return p
+    m = re.match(r'Baby_Cloth_(boy_cloth|girl_clothe)_(\d)(_Icon)?$', b)
+    if m:
+        girl, n = m.group(1) == 'girl_clothe', int(m.group(2))
+        if m.group(3):
+            return icon_of(lambda q: db_outfit(q, n, girl), w, h, (140, 75, 355, 270))
+        p = window(w, h, frame)
+        db_outfit(p, n, girl)
+        return p
+    m = re.match(r'Baby_Cloth_(boy|girl)_g(\d)(_Icon)?$', b)
+    if m:
+        girl, n = m.group(1) == 'girl', int(m.group(2))
+        if m.group(3):
+            return icon_of(lambda q: db_glasses(q, n, girl), w, h, (165, 330, 330, 410))
+        p = window(w, h, frame)
+        db_glasses(p, n, girl)
+        return p
+    m = re.match(r'Baby_Cloth_(boycap|girl_)(\d)(_Icon)?$', b)
+    if m:
+        girl, n = m.group(1) == 'girl_', int(m.group(2))
+        if m.group(3):
+            return icon_of(lambda q: db_cap(q, n, girl), w, h, (105, 420, 385, 560))
+        p = window(w, h, (246, 490))
+        db_cap(p, n, girl)
+        return p
+    m = re.match(r'Baby_Cloth_hairband(\d)(_Icon)?$', b)
+    if m:
+        n = int(m.group(1))
+        n = 1 if n > 5 else n
+        if m.group(2):
+            return icon_of(lambda q: db_hairband(q, n), w, h, (130, 400, 370, 520))
+        p = window(w, h, (249, 409))
+        db_hairband(p, n)
+        return p
+    return None
+
+
+PART_SETS = [sleep_part, dress_baby_part]
+
 
 def draw(name, w, h):
+    for f in PART_SETS:
+        pic = f(name, w, h)
+        if pic is not None:
+            return pic
     pic = Picture(w, h)
     rnd = random.Random(name)
     ui.badge(pic, w, h, rnd.choice(P.FABRICS), name[:-4][-12:])

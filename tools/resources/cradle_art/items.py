@@ -1,9 +1,25 @@
-"""Small vector pictures: interface pieces, kitchen and care tools, food, clothes, toys."""
+"""Small vector pictures: interface pieces, kitchen and care tools, food, clothes, toys.
+
+Each drawer takes (arg, name, w, h) and returns a Picture, or None to fall back to an
+emoji or a label (see drawers.py).
+"""
+import math
+import random
+
+from . import emoji as emoji_font
 from . import palette as P
 from . import ui
 from .canvas import Picture
 
 FAMILIES = {'ui', 'kit', 'food', 'cloth', 'toy', 'fx', 'icon_diaper', 'icon_toy'}
+DRAWERS = {}
+
+
+def drawer(key):
+    def wrap(f):
+        DRAWERS[key] = f
+        return f
+    return wrap
 
 
 def foam_cap(pic, w, h):
@@ -12,5 +28,436 @@ def foam_cap(pic, w, h):
         pic.circle(cx * w, cy * h, r * min(w, h), fill=(1, 1, 1, 0.9), stroke=P.SKY, width=2)
 
 
+def emoji_in(pic, cp, cx, cy, size, angle=0):
+    img = emoji_font.glyph(cp)
+    s = size / max(img.width, img.height)
+    pic.image(img, cx, cy, img.width * s, img.height * s, angle=angle)
+
+
+# ---------------------------------------------------------------- level menu and frame
+LEVELS = {
+    1: ('Meal', '#ffc9a3', ['1F34E', '1F96A', '1F95B']),
+    2: ('Shopping', '#a8e6cf', ['1F6D2', '1F9F8', '1F37C']),
+    3: ('Hospital', '#a7d8f5', ['1FA7A', '1F321-FE0F', '1F476']),
+    4: ('Baby care', '#ffb3c7', ['1F476', '1F9F7', '1F37C']),
+    5: ('Bath time', '#9fdcf0', ['1F6C1', '1F986', '1FAE7']),
+    6: ('Sleep', '#cdb8f0', ['1F319', '2B50', '1F6CF-FE0F']),
+}
+
+
+@drawer('ui:level')
+def level_button(arg, name, w, h):
+    number, variant = (int(x) for x in arg.split('_'))
+    title, colour, icons = LEVELS[number]
+    lit = variant == 2
+    pic = Picture(w, h)
+    base = P.mix(colour, P.WHITE, 0.15) if lit else colour
+    pic.rect(8, 4, w - 16, h - 12, fill=P.mix(colour, P.INK, 0.3), radius=44)
+    pic.rect(8, 12, w - 16, h - 20, fill=base, stroke=P.WHITE, width=8, radius=44)
+    if lit:
+        pic.rect(8, 12, w - 16, h - 20, stroke='#fff1a8', width=5, radius=44)
+    # picture window
+    pic.rect(30, 100, w - 60, h - 130, fill=P.mix(colour, P.WHITE, 0.65), radius=30)
+    emoji_in(pic, icons[0], w * 0.5, h * 0.62, 120)
+    emoji_in(pic, icons[1], w * 0.24, h * 0.43, 64, angle=-12)
+    emoji_in(pic, icons[2], w * 0.77, h * 0.43, 64, angle=12)
+    pic.text(title, w / 2, 58, 40, colour=P.WHITE, outline=P.mix(colour, P.INK, 0.5),
+             outline_width=7, max_width=w - 50)
+    pic.text(str(number), 46, h - 44, 34, colour=P.WHITE, outline=P.mix(colour, P.INK, 0.5),
+             outline_width=6)
+    if lit:
+        for (x, y, r) in ((w - 40, h - 40, 22), (40, 130, 14), (w - 50, 120, 12)):
+            ui.star(pic, x, y, r, r * 0.45, '#fff1a8', stroke=P.WHITE, width=2)
+    return pic
+
+
+@drawer('ui:next_arrow')
+def next_arrow(arg, name, w, h):
+    pic = Picture(w, h)
+    ui.round_button(pic, w / 2, h / 2, min(w, h) / 2 - 3, '#ffae5c')
+    ui.arrow(pic, w / 2 + 2, h / 2, min(w, h) * 0.56)
+    return pic
+
+
+@drawer('ui:hand')
+def pointing_hand(arg, name, w, h):
+    """A cartoon hand whose index fingertip is up-left of the centre: (-71, +43) px."""
+    pic = Picture(w, h)
+    tip = (w / 2 - 71, h / 2 + 43)
+    cr = pic.cr
+    cr.save()
+    cr.translate(*tip)
+    cr.rotate(math.radians(40))        # finger points up-left, the hand below right
+    skin, line = '#ffe0c8', P.INK
+    # palm and folded fingers below the finger
+    pic.rect(-44, -150, 92, 100, fill=skin, stroke=line, width=5, radius=34)
+    for i in range(3):
+        pic.rect(14, -140 + i * 30, 46, 32, fill=skin, stroke=line, width=4, radius=14)
+    pic.rect(-60, -120, 40, 64, fill=skin, stroke=line, width=4, radius=18)   # thumb
+    # the pointing finger
+    pic.rect(-16, -70, 34, 74, fill=skin, stroke=line, width=5, radius=17)
+    pic.ellipse(1, -8, 9, 6, fill='#ffd0d8')
+    # sleeve cuff
+    pic.rect(-48, -182, 100, 40, fill=P.SKY, stroke=line, width=5, radius=12)
+    cr.restore()
+    return pic
+
+
+@drawer('ui:banner')
+def banner(arg, name, w, h):
+    pic = Picture(w, h)
+    pic.rect(2, 2, w - 4, h - 4, fill='#ffffff', stroke=P.GREY, width=3, radius=14)
+    pic.text('AD', w / 2, h / 2, h * 0.4, colour=P.GREY_DEEP)
+    return pic
+
+
+@drawer('ui:rate')
+def rate(arg, name, w, h):
+    pic = Picture(w, h)
+    ui.round_button(pic, w / 2, h / 2, min(w, h) / 2 - 3, P.PINK_DEEP)
+    ui.star(pic, w / 2, h / 2, w * 0.3, w * 0.13, '#fff1a8', stroke=P.WHITE, width=3)
+    return pic
+
+
+@drawer('ui:more')
+def more(arg, name, w, h):
+    pic = Picture(w, h)
+    ui.round_button(pic, w / 2, h / 2, min(w, h) / 2 - 3, P.MINT_DEEP)
+    for dx in (-1, 0, 1):
+        for dy in (-1, 1):
+            pic.rect(w / 2 + dx * w * 0.2 - w * 0.08, h / 2 + dy * h * 0.11 - h * 0.08,
+                     w * 0.16, h * 0.16, fill=P.WHITE, radius=5)
+    return pic
+
+
+@drawer('ui:next_pill')
+def next_pill(arg, name, w, h):
+    pic = Picture(w, h)
+    ui.badge(pic, w, h, '#7ccf6a', None, radius=h * 0.45)
+    pic.text('Next', w * 0.42, h / 2, h * 0.4, colour=P.WHITE, outline='#3f8f33',
+             outline_width=4)
+    ui.arrow(pic, w * 0.8, h / 2, h * 0.45)
+    return pic
+
+
+@drawer('ui:skip_pill')
+def skip_pill(arg, name, w, h):
+    pic = Picture(w, h)
+    ui.badge(pic, w, h, '#ffae5c', None, radius=h * 0.45)
+    pic.text('Skip', w * 0.4, h / 2, h * 0.4, colour=P.WHITE, outline='#c46a1c',
+             outline_width=4)
+    ui.arrow(pic, w * 0.76, h / 2, h * 0.35)
+    ui.arrow(pic, w * 0.86, h / 2, h * 0.35)
+    return pic
+
+
+@drawer('ui:tick')
+def tick(arg, name, w, h):
+    pic = Picture(w, h)
+    pic.circle(w / 2, h / 2, w / 2 - 2, fill='#6cc95b', stroke=P.WHITE, width=4)
+    pic.line([(w * 0.27, h * 0.52), (w * 0.44, h * 0.34), (w * 0.74, h * 0.68)],
+             stroke=P.WHITE, width=w * 0.12)
+    return pic
+
+
+def _panel(w, h, fill, rim, slots=(), slot_fill=None):
+    pic = Picture(w, h)
+    pic.rect(4, 2, w - 8, h - 6, fill=P.mix(fill, P.INK, 0.2), radius=36)
+    pic.rect(4, 6, w - 8, h - 10, fill=fill, stroke=rim, width=7, radius=36)
+    for (cx, cy, r) in slots:
+        pic.circle(cx, cy, r, fill=slot_fill or P.mix(fill, P.WHITE, 0.6))
+    return pic
+
+
+@drawer('ui:side_panel')
+def side_panel(arg, name, w, h):
+    return _panel(w, h, '#ffd6a8', P.WHITE,
+                  [(127, y, 78) for y in (655, 485, 315, 135)])
+
+
+@drawer('ui:veg_panel')
+def veg_panel(arg, name, w, h):
+    return _panel(w, h, '#c7ecb8', P.WHITE, [(94, y, 52) for y in (595, 525, 415, 305, 195, 85)])
+
+
+@drawer('ui:dress_panel')
+def dress_panel(arg, name, w, h):
+    pic = _panel(w, h, '#f7c6dc', P.WHITE)
+    for y in range(60, h - 40, 90):
+        pic.circle(w - 22, y, 6, fill=P.WHITE)
+    return pic
+
+
+@drawer('ui:bottom_bar')
+def bottom_bar(arg, name, w, h):
+    pic = Picture(w, h)
+    pic.rect(0, 0, w, h - 10, fill=P.mix('#ffd6e6', P.WHITE, 0.2))
+    pic.rect(0, h - 16, w, 16, fill='#f4a9c6')
+    for x in range(0, w + 40, 40):
+        pic.circle(x, h - 14, 10, fill='#f4a9c6')
+    return pic
+
+
+@drawer('ui:item_bar')
+def item_bar(arg, name, w, h):
+    pic = Picture(w, h)
+    pic.rect(0, 0, w, h, fill='#fff4d6', radius=30)
+    pic.rect(0, h - 14, w, 14, fill='#ffd98a', radius=7)
+    return pic
+
+
+@drawer('ui:round_box')
+def round_box(arg, name, w, h):
+    pic = Picture(w, h)
+    ui.round_button(pic, w / 2, h / 2, min(w, h) / 2 - 3, '#fff7ee', rim='#ffb3c7')
+    return pic
+
+
+@drawer('ui:gender')
+def gender(arg, name, w, h):
+    pic = Picture(w, h)
+    colour = P.PINK_DEEP if arg == 'girl' else P.SKY_DEEP
+    ui.round_button(pic, w / 2, h / 2, min(w, h) / 2 - 3, colour)
+    emoji_in(pic, '1F467' if arg == 'girl' else '1F466', w / 2, h / 2 + 6, w * 0.52)
+    pic.text('Girl' if arg == 'girl' else 'Boy', w / 2, h * 0.2, h * 0.17, colour=P.WHITE,
+             outline=P.mix(colour, P.INK, 0.4), outline_width=3)
+    return pic
+
+
+@drawer('ui:thought')
+def thought(arg, name, w, h):
+    pic = Picture(w, h)
+    pic.circle(30, 14, 10, fill=P.WHITE, stroke=P.GREY, width=3)
+    pic.circle(52, 38, 16, fill=P.WHITE, stroke=P.GREY, width=3)
+    pic.smooth([(80, 60), (30, 110), (40, 200), (110, 250), (200, 250), (275, 200), (290, 120),
+                (240, 60), (160, 50)], fill=P.WHITE, stroke=P.GREY, width=4)
+    return pic
+
+
+@drawer('ui:title')
+def title(arg, name, w, h):
+    pic = Picture(w, h)
+    colours = ['#ff8fb1', '#ffae5c', '#ffd35c', '#7ccf6a', '#5aaee6', '#9d7fdc']
+    text = arg
+    n = len(text)
+    size = min(h * 0.6, w / n * 1.55)
+    x0 = w / 2 - n * size * 0.28
+    for i, ch in enumerate(text):
+        c = colours[i % len(colours)]
+        pic.text(ch, x0 + i * size * 0.56 + size * 0.28, h / 2 + math.sin(i * 0.9) * h * 0.06,
+                 size, colour=c, outline=P.WHITE, outline_width=size * 0.18)
+    return pic
+
+
+@drawer('ui:ribbon')
+def ribbon(arg, name, w, h):
+    text, frame = arg.rsplit(':', 1)
+    pic = Picture(w, h)
+    c = '#ff8fb1' if frame == '0' else '#ff9fc0'
+    pic.polygon([(0, h * 0.2), (40, h * 0.5), (0, h * 0.8), (60, h * 0.8), (60, h * 0.2)],
+                fill=P.mix(c, P.INK, 0.2))
+    pic.polygon([(w, h * 0.2), (w - 40, h * 0.5), (w, h * 0.8), (w - 60, h * 0.8),
+                 (w - 60, h * 0.2)], fill=P.mix(c, P.INK, 0.2))
+    pic.rect(40, h * 0.12, w - 80, h * 0.76, fill=c, stroke=P.WHITE, width=5, radius=18)
+    pic.text(text, w / 2, h / 2, h * 0.42, colour=P.WHITE, outline=P.mix(c, P.INK, 0.4),
+             outline_width=5, max_width=w - 130)
+    if frame == '1':
+        for x, y in ((60, h * 0.85), (w - 70, h * 0.2), (w / 2, h * 0.95)):
+            ui.star(pic, x, y, 14, 6, '#fff1a8', stroke=P.WHITE, width=2)
+    return pic
+
+
+@drawer('ui:rainbow')
+def rainbow(arg, name, w, h):
+    pic = Picture(w, h)
+    for i, c in enumerate(('#ff9fb8', '#ffc38a', '#ffe28a', '#a8e6cf', '#a7d8f5', '#cdb8f0')):
+        pic.arc(w / 2, 0, w / 2 - 20 - i * 26, 0, 180, stroke=c, width=27)
+    for x in (70, w - 70):
+        for dx, r in ((-30, 34), (0, 44), (32, 34)):
+            pic.circle(x + dx, 24, r, fill=P.WHITE)
+    return pic
+
+
+@drawer('ui:choice_panel')
+def choice_panel(arg, name, w, h):
+    pic = Picture(w, h)
+    c = P.SKY if arg == 'boy' else P.PINK
+    pic.rect(20, 10, w - 40, h - 30, fill=P.mix(c, P.INK, 0.2), radius=50)
+    pic.rect(20, 18, w - 40, h - 38, fill=c, stroke=P.WHITE, width=8, radius=50)
+    pic.text('Boy' if arg == 'boy' else 'Girl', w / 2, 52, 44, colour=P.WHITE,
+             outline=P.mix(c, P.INK, 0.45), outline_width=7)
+    return pic
+
+
+@drawer('ui:door_left')
+def door_left(arg, name, w, h):
+    return _door(w, h, False)
+
+
+@drawer('ui:door_right')
+def door_right(arg, name, w, h):
+    return _door(w, h, True)
+
+
+def _door(w, h, right):
+    pic = Picture(w, h)
+    pic.rect(0, 0, w, h, fill='#9fd9cf')
+    pic.rect(24, 60, w - 48, h - 120, fill='#b9e6de', stroke='#7cc2b6', width=6, radius=20)
+    pic.rect(60, 700, w - 120, 220, fill='#e3f7ff', stroke='#7cc2b6', width=6, radius=24)
+    hx = 40 if right else w - 40
+    pic.rect(hx - 10, 480, 20, 120, fill=P.GREY_DEEP, radius=10)
+    return pic
+
+
+# ---------------------------------------------------------------- generic tableware
+@drawer('ui:plate')
+def plate(arg, name, w, h):
+    pic = Picture(w, h)
+    c = arg or P.WHITE
+    pic.ellipse(w / 2, h / 2 - 6, w / 2 - 4, h / 2 - 8, fill=P.mix(c, P.INK, 0.2))
+    pic.ellipse(w / 2, h / 2, w / 2 - 4, h / 2 - 8, fill=c, stroke='#d9cfe0', width=4)
+    pic.ellipse(w / 2, h / 2 + 2, w / 2 - 40, h / 2 - 28, fill=P.mix(c, '#e8e0f0', 0.4))
+    return pic
+
+
 def draw(family, rest, name, w, h):
-    return None
+    key = family + ':' + rest.split(':', 1)[0] if rest else family
+    arg = rest.split(':', 1)[1] if ':' in rest else ''
+    f = DRAWERS.get(key)
+    if f is None:
+        return None
+    return f(arg, name, w, h)
+
+
+# ---------------------------------------------------------------- nursery at night
+@drawer('kit:cot_back')
+def cot_back(arg, name, w, h):
+    pic = Picture(w, h)
+    wood, dark = '#f3d2b3', '#c9966b'
+    pic.rect(40, 150, w - 80, 330, fill=P.mix(wood, P.WHITE, 0.3), stroke=dark, width=5,
+             radius=30)
+    pic.smooth([(30, 440), (w / 2, 590), (w - 30, 440), (w - 30, 380), (30, 380)], fill=wood,
+               stroke=dark, width=5)
+    ui.heart(pic, w / 2, 500, 26, '#ffb3c7', stroke=dark, width=3)
+    for x in (30, w - 30):
+        pic.rect(x - 18, 40, 36, 420, fill=wood, stroke=dark, width=5, radius=14)
+    pic.rect(40, 130, w - 80, 60, fill='#fff4fa', stroke=dark, width=4, radius=20)   # mattress
+    return pic
+
+
+@drawer('kit:cot_front')
+def cot_front(arg, name, w, h):
+    pic = Picture(w, h)
+    wood, dark = '#f3d2b3', '#c9966b'
+    pic.rect(20, 40, w - 40, 28, fill=wood, stroke=dark, width=5, radius=12)
+    pic.rect(20, 150, w - 40, 26, fill=wood, stroke=dark, width=5, radius=12)
+    for x in range(70, w - 40, 60):
+        pic.rect(x - 8, 60, 16, 95, fill=wood, stroke=dark, width=3, radius=7)
+    for x in (20, w - 20):
+        pic.rect(x - 20, 0, 40, 260, fill=wood, stroke=dark, width=5, radius=16)
+        pic.circle(x, 262, 22, fill=wood, stroke=dark, width=5)
+    return pic
+
+
+@drawer('kit:blanket')
+def blanket(arg, name, w, h):
+    """The top 60 points stay clear so the pulled-up blanket ends below the chins."""
+    pic = Picture(w, h)
+    top = h - 62
+    pic.rect(6, 6, w - 12, top - 6, fill='#b9a8ea', stroke=P.INK, width=4, radius=40)
+    for x in range(40, w - 20, 70):
+        for y in range(40, int(top) - 40, 70):
+            ui.star(pic, x + (y // 70 % 2) * 35, y, 14, 6, '#fff1a8')
+    pic.rect(6, top - 46, w - 12, 46, fill='#ffffff', stroke=P.INK, width=4, radius=22)
+    return pic
+
+
+@drawer('kit:night_cupboard')
+def night_cupboard(arg, name, w, h):
+    pic = Picture(w, h)
+    wood, dark = '#f1d6ee', '#b98fb7'
+    pic.rect(10, 0, w - 20, h - 14, fill=wood, stroke=dark, width=5, radius=18)
+    pic.rect(0, h - 24, w, 24, fill=P.mix(wood, dark, 0.3), stroke=dark, width=4, radius=10)
+    for y in (20, h / 2 - 4):
+        pic.rect(26, y, w - 52, h / 2 - 40, fill=P.mix(wood, P.WHITE, 0.4), stroke=dark,
+                 width=4, radius=12)
+        pic.circle(w / 2, y + (h / 2 - 40) / 2, 9, fill=dark)
+    return pic
+
+
+@drawer('kit:lamp')
+def lamp(arg, name, w, h):
+    pic = Picture(w, h)
+    on = arg == '1'
+    if on:
+        pic.circle(w / 2, 120, 60, fill=pic.radial(w / 2, 120, 60, [(0, (1, 0.95, 0.6, 0.8)),
+                                                                   (1, (1, 0.95, 0.6, 0))]))
+    pic.ellipse(w / 2, 8, 30, 8, fill='#b98fb7')
+    pic.rect(w / 2 - 5, 8, 10, 80, fill='#b98fb7')
+    pic.polygon([(w / 2 - 40, 80), (w / 2 + 40, 80), (w / 2 + 24, 150), (w / 2 - 24, 150)],
+                fill='#fff1a8' if on else '#cfc6dd', stroke=P.INK, width=4)
+    return pic
+
+
+@drawer('kit:music_box')
+def music_box(arg, name, w, h):
+    pic = Picture(w, h)
+    pic.rect(10, 4, w - 20, 60, fill='#ffb3c7', stroke=P.INK, width=4, radius=12)
+    pic.rect(4, 58, w - 8, 16, fill='#f27ea0', stroke=P.INK, width=4, radius=8)
+    pic.rect(w / 2 - 4, 74, 8, 20, fill=P.GREY_DEEP)
+    ui.star(pic, w / 2, 98, 16, 7, '#fff1a8', stroke=P.INK, width=3)
+    pic.rect(w - 10, 26, 12, 8, fill=P.GREY_DEEP)
+    pic.circle(w - 2, 30, 6, fill=P.GREY, stroke=P.INK, width=2)
+    pic.ellipse(30, 24, 8, 6, fill=P.WHITE)
+    pic.rect(35, 24, 4, 26, fill=P.WHITE)
+    return pic
+
+
+@drawer('kit:pillow')
+def pillow(arg, name, w, h):
+    pic = Picture(w, h)
+    c = arg or P.WHITE
+    pic.smooth([(14, 20), (w / 2, 8), (w - 14, 20), (w - 8, h / 2), (w - 14, h - 20),
+                (w / 2, h - 8), (14, h - 20), (8, h / 2)], fill=c,
+               stroke=P.mix(c, P.INK, 0.35), width=4)
+    return pic
+
+
+@drawer('kit:baby_bottle')
+def baby_bottle(arg, name, w, h):
+    """See-through bottle: the game draws it twice, behind and in front of the milk."""
+    pic = Picture(w, h)
+    cx = w / 2
+    pic.rect(8, 4, w - 16, 130, fill=(1, 1, 1, 0.25), stroke=(0.55, 0.75, 0.9, 0.9), width=4,
+             radius=22)
+    for y in (40, 70, 100):
+        pic.line([(w - 30, y), (w - 14, y)], stroke=(0.55, 0.75, 0.9, 0.9), width=3)
+    pic.rect(6, 130, w - 12, 22, fill='#a7d8f5', stroke=P.INK, width=3, radius=8)
+    pic.smooth([(cx - 20, 152), (cx - 14, 176), (cx, 190), (cx + 14, 176), (cx + 20, 152)],
+               fill='#ffd38a', stroke=P.INK, width=3)
+    return pic
+
+
+@drawer('kit:milk_level')
+def milk_level(arg, name, w, h):
+    pic = Picture(w, h)
+    pic.rect(2, 0, w - 4, h - 12, fill='#fffdf6', radius=18)
+    return pic
+
+
+@drawer('kit:play_mat')
+def play_mat(arg, name, w, h):
+    pic = Picture(w, h)
+    for i, c in enumerate(('#ffd6e6', '#fff1c9', '#d9f1ff', '#e6dcfa')):
+        pic.ellipse(w / 2, h / 2, w / 2 - 4 - i * 44, h / 2 - 4 - i * 42, fill=c,
+                    stroke=P.WHITE, width=6)
+    return pic
+
+
+@drawer('kit:shadow')
+def shadow(arg, name, w, h):
+    pic = Picture(w, h)
+    pic.ellipse(w / 2, h / 2, w / 2 - 4, h / 2 - 4,
+                fill=pic.radial(w / 2, h / 2, w / 2, [(0, (0.3, 0.25, 0.35, 0.22)),
+                                                      (1, (0.3, 0.25, 0.35, 0))]))
+    return pic

@@ -1,5 +1,268 @@
-"""Contact sheet and assembly previews for reviewing the art (not shipped)."""
+"""Review sheets (not shipped): a contact sheet of every picture with its name, and
+previews that assemble the characters from their parts at the positions the screens
+use, on a 640 x 1136 window (so every mapping is the design point itself)."""
+import os
+
+from PIL import Image, ImageDraw, ImageFont
+
+FONT = '/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf'
+W, H = 640, 1136
+
+
+class Node:
+    def __init__(self, image, pos=(0, 0), scale=(1, 1), anchor=(0.5, 0.5), flip=False,
+                 children=(), visible=True):
+        self.image, self.pos, self.anchor, self.flip = image, pos, anchor, flip
+        self.scale = scale if isinstance(scale, tuple) else (scale, scale)
+        self.children, self.visible = list(children), visible
+
+
+class Scene:
+    def __init__(self, resources):
+        self.resources = resources
+        self.canvas = Image.new('RGBA', (W, H), (255, 255, 255, 255))
+        self.cache = {}
+
+    def _img(self, name):
+        if name not in self.cache:
+            self.cache[name] = Image.open(os.path.join(self.resources, name)).convert('RGBA')
+        return self.cache[name]
+
+    def draw(self, node, parent=(1, 1, 0, 0)):
+        """parent: (sx, sy, tx, ty) mapping the parent's local frame to the window."""
+        if not node.visible:
+            return
+        img = self._img(node.image)
+        w, h = img.size
+        psx, psy, ptx, pty = parent
+        sx, sy = node.scale
+        # local frame of this node -> window
+        lsx, lsy = psx * sx, psy * sy
+        ltx = ptx + psx * node.pos[0] - lsx * node.anchor[0] * w
+        lty = pty + psy * node.pos[1] - lsy * node.anchor[1] * h
+        # a mirrored sprite keeps its box; only the picture inside it is mirrored
+        out_w, out_h = max(1, round(abs(lsx) * w)), max(1, round(abs(lsy) * h))
+        im = img.resize((out_w, out_h), Image.LANCZOS)
+        if node.flip:
+            im = im.transpose(Image.FLIP_LEFT_RIGHT)
+        x, y = round(ltx), round(H - (lty + out_h))
+        self.canvas.alpha_composite(im, (x, y)) if 0 <= x and 0 <= y and x + out_w <= W \
+            and y + out_h <= H else self._paste_clipped(im, x, y)
+        for child in node.children:
+            self.draw(child, (lsx, lsy, ltx, lty))
+
+    def _paste_clipped(self, im, x, y):
+        layer = Image.new('RGBA', self.canvas.size, (0, 0, 0, 0))
+        layer.paste(im, (x, y))
+        self.canvas = Image.alpha_composite(self.canvas, layer)
+
+
+def N(*a, **k):
+    return Node(*a, **k)
+
+
+def sleep_scene(girl_first=False):
+    def baby(body, x, y, suit, cap):
+        return N(body, (x, y), children=[
+            N('Baby_Sleeping_lefthand.png', (141, 200), anchor=(1, 0.5)),
+            N('Baby_Sleeping_righthand.png', (167, 200), anchor=(0, 0.5)),
+            N('Baby_Sleeping_lip.png', (152, 241)),
+            N(suit, (153, 150)), N(cap, (165, 335)),
+            N('Baby_Sleeping_closeeye.png', (158, 203), visible=False)])
+
+    def bottle(x):
+        return N('Baby_Care_milk_bottle.png', (x, 205), 0.8, children=[
+            N('Baby_Care_milk.png', (46, 0), anchor=(0.5, 0)),
+            N('Baby_Care_milk_bottle.png', (46, 97))])
+    return [
+        N('Baby_Sleeping_sleeping_bg.png', (320, 568)),
+        N('Baby_Sleeping_cupboard.png', (510, 730)),
+        N('Baby_Sleeping_onbulb.png', (562, 884)),
+        N('Baby_Sleeping_musicbox.png', (471, 889)),
+        N('Baby_Sleeping_sleeping_cot.png', (320, 395)),
+        N('Baby_Sleeping_takiyupink.png', (197, 513)),
+        baby('Baby_Sleeping_body.png', 205, 393, 'Baby_Sleeping_boysuit.png',
+             'Baby_Sleeping_nightcap.png'),
+        N('Baby_Sleeping_takiyu.png', (427, 500)),
+        baby('Baby_Sleeping_boyeye.png', 435, 380, 'Baby_Sleeping_girlnighshoot.png',
+             'Baby_Sleeping_nightcapgirl.png'),
+        N('Baby_Sleeping_Blancket_SP.png', (315, 135), (1, 1.2)),
+        N('Baby_Sleeping_sleeping_cot_front.png', (312, 389)),
+        N('BT_Back.png', (45, 1001), flip=True),
+        N('BannerAds1.png', (568, 1091)),
+        bottle(240), bottle(400),
+        N('Indication_Hand.png', (155, 420), 0.7, flip=True),
+    ]
+
+
+def dress_scene(girl, outfit=1, cap=None, glasses=None, socks=None, band=None):
+    g = 'girl' if girl else 'boy'
+    kids = [
+        N('Baby_Cloth_baby_body.png' if girl else 'Baby_Cloth_boy_eye.png', (248, 276)),
+        N('Baby_Cloth_leftleg.png', (248, 276)), N('Baby_Cloth_rightleg.png', (248, 276)),
+        N('Baby_Cloth_lefthand.png', (199, 236), anchor=(0.9, 0.5)),
+        N('Baby_Cloth_lefthand.png', (294, 238), anchor=(0.1, 0.5), flip=True),
+        N('Baby_Cloth_lip1.png', (247, 301)),
+        N('Baby_Cloth_girl_hair_latest.png' if girl else 'Baby_Cloth_boy_hair.png', (247, 480)),
+        N(('Baby_Cloth_girl_clothe_%d.png' if girl else 'Baby_Cloth_boy_cloth_%d.png') % outfit,
+          (248, 276)),
+    ]
+    if glasses:
+        kids.append(N('Baby_Cloth_%s_g%d.png' % (g, glasses), (248, 276)))
+    if cap:
+        kids.append(N(('Baby_Cloth_girl_%d.png' if girl else 'Baby_Cloth_boycap%d.png') % cap,
+                      (246, 490)))
+    if band:
+        kids.append(N('Baby_Cloth_hairband%d.png' % band, (249, 409)))
+    sock = ('Baby_Cloth_%s%d_socks.png' % (g, socks)) if socks else None
+    kids.append(N('Baby_Cloth_left_foot.png', (203, 52), anchor=(1, 0.4),
+                  children=[N(sock, (50, 36))] if sock else []))
+    kids.append(N('Baby_Cloth_right_foot.png', (298, 52), anchor=(0, 0.3),
+                  children=[N(sock, (46, 36), flip=True)] if sock else []))
+    body = N('Baby_Cloth_baby_body.png', (316, 368), anchor=(0.5, 0), children=kids)
+    boy_icons = ['Baby_Cloth_Penal_Main_Icon_%d.png' % i for i in (1, 3, 4, 5)]
+    boxes = []
+    xs = (103, 248, 393, 538) if not girl else (76, 198, 320, 564, 442)
+    icons = boy_icons if not girl else ['Baby_Cloth_Penal_Main_Icon_1_1.png'] + \
+        ['Baby_Cloth_Penal_Main_Icon_%d.png' % i for i in (3, 4, 5, 6)]
+    for x, icon in zip(xs, icons):
+        boxes.append(N('Baby_Cloth_round_box.png', (x, 58),
+                       children=[N(icon, (55, 55))]))
+    items = []
+    for i, x in enumerate((92, 206, 320, 434, 548), 1):
+        items.append(N('Baby_Cloth_round_box.png', (x, 200), children=[
+            N(('Baby_Cloth_girl_clothe_%d_Icon.png' if girl else
+               'Baby_Cloth_boy_cloth_%d_Icon.png') % i, (55, 55))]))
+    return [N('Baby_Cloth_baby_dreesup_bg.png', (320, 568)),
+            N('DressUP_Choose_Boy.png' if girl else 'DressUP_Choose_Girl.png', (570, 980)),
+            N('Baby_Cloth_mat.png', (320, 450)), N('Baby_Cloth_shadow.png', (313, 453)),
+            body, N('Baby_Cloth_small_panel.png', (320, 195))] + items + \
+        [N('Baby_Cloth_bottompanel.png', (320, 50))] + boxes + \
+        [N('BT_Back.png', (45, 1001), flip=True), N('BannerAds1.png', (568, 1091))]
+
+
+def level_scene():
+    nodes = [N('LevelScreen_BackGround.png', (320, 568)), N('LikeButton.png', (55, 1081)),
+             N('MoreButton.png', (585, 1081))]
+    for i, (x, y) in enumerate(((165, 880), (165, 525), (165, 170), (465, 880), (465, 525),
+                                (465, 170)), 1):
+        nodes.append(N('LevelScreen_%d_%d.png' % (i, 2 if i == 4 else 1), (x, y)))
+    return nodes
+
+
+def meal_scene():
+    face = N('MomCare_Cutting_mom_face.png', (168, 740), anchor=(0.5, 0.7), children=[
+        N('MomCare_Cutting_main_mouth.png', (168, 529))])
+    body = N('MomCare_Cutting_mom_Body.png', (208, 520), children=[
+        face, N('MomCare_Cutting_mom_hand.png', (2, 580), anchor=(0, 0.5))])
+    panel = N('MomCare_Cutting_side_panel.png', (510, 620), children=[
+        N('MomCare_Cutting_Icon_%s.png' % f, (127, y), 1.15)
+        for f, y in (('apple', 655), ('banana', 485), ('kiwi', 315), ('watermelon', 135))])
+    return [N('MomCare_Cutting_momcare_bg.png', (320, 568)), body,
+            N('MomCare_Cutting_table.png', (320, 568)), panel,
+            N('MomCare_Cutting_dish_1.png', (185, 315)),
+            N('MomCare_Cutting_apple_slice_01.png', (155, 322)),
+            N('MomCare_Cutting_apple_slice_01.png', (215, 308)),
+            N('BT_Back.png', (45, 1001), flip=True), N('BannerAds1.png', (568, 1091))]
+
+
+def hospital_scene():
+    face = N('Hospitalface.png', (224, 702), anchor=(0.3, 0.65), children=[
+        N('Hospitallip1.png', (375, 542))])
+    return [N('Hospitalcheckup_bg.png', (320, 568)), N('Hospitalhospital_bed.png', (417, 455)),
+            N('Hospital_mom.png', (417, 455), children=[face]),
+            N('Hospital_front_sideBed.png', (417, 455)),
+            N('Hospitalfinal_trolly.png', (195, 220)), N('HospitalmeterFull.png', (190, 288)),
+            N('BT_Back.png', (45, 1001), flip=True), N('BannerAds1.png', (568, 1091))]
+
+
+def bath_scene():
+    kids = [N('Baby_Bath_body.png', (160, 175)), N('Baby_Bath_green_eye_boy.png', (160, 175)),
+            N('Baby_Bath_l_hand.png', (129, 176), anchor=(0.4, 0.5)),
+            N('Baby_Bath_r_hand.png', (199, 176), anchor=(0.6, 0.5)),
+            N('Baby_Bath_boy_hair.png', (167, 332)), N('Baby_Bath_lip1.png', (160, 175))]
+    return [N('Baby_Bath_baby_bath_bg.png', (320, 568)), N('Baby_Bath_mat.png', (320, 241)),
+            N('Baby_Bath_fuvaro.png', (500, 731)), N('Baby_Bath_round_handle.png', (590, 640)),
+            N('Baby_Bath_bathtub.png', (343, 399)),
+            N('Baby_Bath_water.png', (100, 520), anchor=(0.1, 0.5)),
+            N('Baby_Bath_body.png', (318, 610), children=kids),
+            N('Baby_Bath_water_half.png', (100, 520), anchor=(0.1, 0.5)),
+            N('Baby_Bath_bathtub_front.png', (343, 399)), N('Baby_Bath_nal.png', (57, 629)),
+            N('Baby_Bath_nal_handle.png', (55, 596)),
+            N('Baby_Bath_bottom_panel.png', (320, 110)),
+            N('Baby_Bath_toy1.png', (80, 115)), N('Baby_Bath_toy2.png', (230, 115)),
+            N('Baby_Bath_toy3.png', (400, 115)), N('Baby_Bath_toy4.png', (560, 115)),
+            N('BT_Back.png', (45, 1001), flip=True), N('BannerAds1.png', (568, 1091))]
+
+
+def care_scene():
+    kids = [N('Baby_Care_left_hand.png', (284, 664), anchor=(0.9, 0.6)),
+            N('Baby_Care_right_hand.png', (375, 661), anchor=(0.1, 0.6)),
+            N('Baby_Care_left_leg.png', (303, 538), anchor=(0.8, 0.8)),
+            N('Baby_Care_right_leg.png', (353, 538), anchor=(0.2, 0.8)),
+            N('Baby_Care_chest.png', (330, 636)), N('Baby_Care_BoyHead.png', (330, 636)),
+            N('Baby_Care_lip_1.png', (330, 636)), N('Baby_Care_boy_hair.png', (330, 636)),
+            N('Baby_Care_dirt_diper.png', (326, 527), 1.065)]
+    return [N('Baby_Care_babycare_bg.png', (320, 568)), N('Baby_Care_baby_trolly.png', (320, 568)),
+            N('Baby_Care_pillow.png', (320, 793)),
+            N('Baby_Care_chest-.png', (316, 573), children=kids),
+            N('Baby_Care_bottom_panel.png', (320, 131), (1, 1)),
+            N('BT_Back.png', (45, 1001), flip=True), N('BannerAds1.png', (568, 1091))]
+
+
+PREVIEWS = {
+    'preview_level_menu.png': level_scene,
+    'preview_baby_sleep.png': sleep_scene,
+    'preview_baby_dressup_boy.png': lambda: dress_scene(False, 3, cap=2, glasses=1, socks=2),
+    'preview_baby_dressup_girl.png': lambda: dress_scene(True, 2, glasses=3, socks=4, band=1),
+    'preview_meal_table.png': meal_scene,
+    'preview_hospital_bed.png': hospital_scene,
+    'preview_bath.png': bath_scene,
+    'preview_baby_care.png': care_scene,
+}
+
+
+def previews(resources, out_dir):
+    for name, build in PREVIEWS.items():
+        scene = Scene(resources)
+        for node in build():
+            scene.draw(node)
+        img = scene.canvas.convert('RGB').resize((320, 568), Image.LANCZOS)
+        img.save(os.path.join(out_dir, name), optimize=True)
+
+
+def contact_sheets(rows, resources, out_dir, cell=150, cols=12, per_sheet=192):
+    font = ImageFont.truetype(FONT, 11)
+    names = [r[0] for r in rows]
+    sheets = [names[i:i + per_sheet] for i in range(0, len(names), per_sheet)]
+    for k, chunk in enumerate(sheets, 1):
+        rows_n = (len(chunk) + cols - 1) // cols
+        sheet = Image.new('RGB', (cols * cell, rows_n * (cell + 18)), (236, 232, 240))
+        d = ImageDraw.Draw(sheet)
+        for i, name in enumerate(chunk):
+            x, y = (i % cols) * cell, (i // cols) * (cell + 18)
+            img = Image.open(os.path.join(resources, name)).convert('RGBA')
+            tile = Image.new('RGBA', (cell - 6, cell - 6), (255, 255, 255, 255))
+            # a light checker shows transparency
+            td = ImageDraw.Draw(tile)
+            for cy in range(0, cell, 12):
+                for cx in range(0, cell, 12):
+                    if (cx // 12 + cy // 12) % 2:
+                        td.rectangle([cx, cy, cx + 11, cy + 11], fill=(225, 225, 232, 255))
+            img.thumbnail((cell - 10, cell - 10), Image.LANCZOS)
+            tile.alpha_composite(img, ((tile.width - img.width) // 2,
+                                       (tile.height - img.height) // 2))
+            sheet.paste(tile.convert('RGB'), (x + 3, y + 3))
+            label = name[:-4]
+            if len(label) > 24:
+                label = label[:11] + '…' + label[-12:]
+            d.text((x + 3, y + cell - 1), label, fill=(60, 50, 70), font=font)
+        sheet = sheet.quantize(128, method=Image.Quantize.MEDIANCUT)
+        sheet.save(os.path.join(out_dir, 'contact_sheet_%d.png' % k), optimize=True)
 
 
 def write_all(rows, resources, out_dir):
-    pass
+    os.makedirs(out_dir, exist_ok=True)
+    pictures = [r for r in rows]
+    contact_sheets(pictures, resources, out_dir)
+    previews(resources, out_dir)
