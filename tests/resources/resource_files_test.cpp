@@ -102,6 +102,10 @@ const NumberedName kNumberedNames[] = {
     {"Toy_%d.mp3", 3, 4},
 };
 
+// Quoted strings in the code that look like resource names but are not: help texts that
+// show a file name as an example.
+const std::set<std::string> kNotResourceNames = {"shot NAME.png"};
+
 std::string format(const char* pattern, int n) {
     char buffer[256];
     std::snprintf(buffer, sizeof buffer, pattern, n);
@@ -291,7 +295,7 @@ TEST(ResourceFiles, EveryNameInTheCodeHasItsFile) {
     for (const auto& [name, where] : quotedNamesInCode()) {
         // A bare ".png" is the tail of a name joined from pieces; the numbered table
         // covers those.
-        if (name.front() == '.') continue;
+        if (name.front() == '.' || kNotResourceNames.count(name)) continue;
         if (name.find('%') != std::string::npos) {
             const auto* row = std::find_if(std::begin(kNumberedNames), std::end(kNumberedNames),
                                            [&](const NumberedName& n) { return name == n.pattern; });

@@ -324,9 +324,26 @@ def draw(family, rest, name, w, h):
     key = family + ':' + rest.split(':', 1)[0] if rest else family
     arg = rest.split(':', 1)[1] if ':' in rest else ''
     f = DRAWERS.get(key)
-    if f is None:
+    if f is not None:
+        return f(arg, name, w, h)
+    if key in CLEAR:
+        return Picture(w, h)
+    cp = EMOJI_FOR.get(key) or EMOJI_FOR.get(family)
+    if key in ('toy:care', 'icon_toy') or family == 'icon_toy':
+        n = int((arg or rest or '1').split(':')[-1])
+        cp = TOY_EMOJI[(n - 1) % 5]
+    if cp is None:
         return None
-    return f(arg, name, w, h)
+    pic = Picture(w, h)
+    img = emoji_font.glyph(cp)
+    s = min(w * 0.9 / img.width, h * 0.9 / img.height)
+    pic.image(img, w / 2, h / 2, img.width * s, img.height * s)
+    if family in ('icon_diaper', 'icon_toy'):
+        ring = Picture(w, h)
+        ui.round_button(ring, w / 2, h / 2, min(w, h) / 2 - 3, '#fff7ee', rim='#ffb3c7')
+        ring.image(pic.to_pil(), w / 2, h / 2, w * 0.7, h * 0.7)
+        return ring
+    return pic
 
 
 # ---------------------------------------------------------------- nursery at night
@@ -461,3 +478,191 @@ def shadow(arg, name, w, h):
                 fill=pic.radial(w / 2, h / 2, w / 2, [(0, (0.3, 0.25, 0.35, 0.22)),
                                                       (1, (0.3, 0.25, 0.35, 0))]))
     return pic
+
+
+# ---------------------------------------------------------------- simple fills and effects
+@drawer('kit:glass_fill')
+def glass_fill(arg, name, w, h):
+    pic = Picture(w, h)
+    pic.rect(2, 0, w - 4, h - 4, fill=arg or P.WATER, radius=min(w, h) * 0.2)
+    pic.rect(w * 0.15, h * 0.1, w * 0.12, h * 0.7, fill=(1, 1, 1, 0.35), radius=5)
+    return pic
+
+
+DRAWERS['kit:jug_fill'] = glass_fill
+DRAWERS['kit:pitcher_water'] = lambda a, n, w, h: glass_fill(P.WATER, n, w, h)
+DRAWERS['kit:syringe_liquid'] = lambda a, n, w, h: glass_fill('#9fe0c4', n, w, h)
+DRAWERS['kit:bath_water'] = lambda a, n, w, h: glass_fill('#9fdcf5', n, w, h)
+DRAWERS['kit:bath_surface'] = lambda a, n, w, h: glass_fill('#c3ecfb', n, w, h)
+DRAWERS['kit:gel_spread'] = lambda a, n, w, h: _blob(w, h, (0.75, 0.95, 0.9, 0.85))
+DRAWERS['kit:gel_blob'] = lambda a, n, w, h: _blob(w, h, (0.8, 0.97, 0.93, 1))
+DRAWERS['kit:syrup_drop'] = lambda a, n, w, h: _blob(w, h, '#f27ea0')
+DRAWERS['food:mayo_blob'] = lambda a, n, w, h: _blob(w, h, '#fff6d6')
+
+
+def _blob(w, h, colour):
+    pic = Picture(w, h)
+    pic.smooth([(w * 0.1, h * 0.5), (w * 0.3, h * 0.92), (w * 0.7, h * 0.85), (w * 0.93, h * 0.5),
+                (w * 0.7, h * 0.1), (w * 0.3, h * 0.12)], fill=colour,
+               stroke=(1, 1, 1, 0.8), width=3)
+    return pic
+
+
+@drawer('fx:stream')
+def stream(arg, name, w, h):
+    frame, colour = arg.split(':')
+    pic = Picture(w, h)
+    k = int(frame)
+    pts_l, pts_r = [], []
+    for i in range(9):
+        y = h - i * h / 8
+        dx = math.sin(i * 1.3 + k * 2.1) * w * 0.1
+        pts_l.append((w * 0.25 + dx, y))
+        pts_r.append((w * 0.75 + dx, y))
+    pic.polygon(pts_l + pts_r[::-1], fill=colour)
+    for i in range(3):
+        y = (h * (0.2 + 0.3 * i) + k * h * 0.1) % h
+        pic.ellipse(w * 0.45, y, w * 0.08, h * 0.05, fill=(1, 1, 1, 0.6))
+    return pic
+
+
+@drawer('fx:sauce')
+def sauce(arg, name, w, h):
+    return stream(arg + ':#e2453c', name, w, h)
+
+
+@drawer('fx:drop')
+def drop(arg, name, w, h):
+    pic = Picture(w, h)
+    pic.smooth([(w / 2, h - 2), (w - 3, h * 0.35), (w / 2, 2), (3, h * 0.35)], fill=arg,
+               stroke=P.mix(arg, P.INK, 0.3), width=2)
+    pic.ellipse(w * 0.38, h * 0.4, w * 0.1, h * 0.12, fill=(1, 1, 1, 0.8))
+    return pic
+
+
+@drawer('fx:drops')
+def drops(arg, name, w, h):
+    pic = Picture(w, h)
+    for cx, s in ((w * 0.3, 0.9), (w * 0.72, 0.7)):
+        pic.smooth([(cx, h * s), (cx + 10 * s, h * 0.35 * s), (cx, 2), (cx - 10 * s, h * 0.35 * s)],
+                   fill=arg, stroke=P.mix(arg, P.INK, 0.3), width=2)
+    return pic
+
+
+@drawer('fx:bubble')
+def bubble(arg, name, w, h):
+    pic = Picture(w, h)
+    pic.circle(w / 2, h / 2, min(w, h) / 2 - 2, fill=(1, 1, 1, 0.3), stroke=(0.6, 0.85, 1, 1),
+               width=3)
+    pic.ellipse(w * 0.35, h * 0.65, w * 0.1, h * 0.07, fill=P.WHITE, angle=40)
+    return pic
+
+
+@drawer('fx:foam')
+def foam(arg, name, w, h):
+    pic = Picture(w, h)
+    rnd = random.Random(name)
+    for _ in range(9):
+        r = rnd.uniform(0.12, 0.22) * min(w, h)
+        pic.circle(rnd.uniform(r, w - r), rnd.uniform(r, h - r), r, fill=(1, 1, 1, 0.95),
+                   stroke=(0.65, 0.85, 0.97, 1), width=2)
+    return pic
+
+
+@drawer('fx:ecg')
+def ecg(arg, name, w, h):
+    pic = Picture(w, h)
+    k = int(arg)
+    pic.rect(0, 0, w, h, fill='#21404a', radius=8)
+    pts = []
+    for i in range(41):
+        x = i * w / 40
+        phase = (i - k * 10) % 40
+        y = h / 2 + (h * 0.38 if phase == 5 else -h * 0.3 if phase == 6 else
+                     h * 0.1 if phase == 7 else 0)
+        pts.append((x, y))
+    pic.line(pts, stroke='#7ef2b4', width=4)
+    return pic
+
+
+@drawer('fx:swirl')
+def swirl(arg, name, w, h):
+    pic = Picture(w, h)
+    k = int(arg)
+    for i in range(4):
+        a = k * 72 + i * 90
+        cx = w / 2 + math.cos(math.radians(a)) * w * 0.22
+        cy = h * 0.45 + math.sin(math.radians(a)) * h * 0.12
+        pic.arc(cx, cy, w * 0.18, a, a + 160, stroke=(1, 1, 1, 0.75), width=7)
+    return pic
+
+
+@drawer('kit:pill')
+def pill(arg, name, w, h):
+    pic = Picture(w, h)
+    pic.ellipse(w / 2, h / 2, w / 2 - 3, h * 0.32, fill=arg, stroke=P.INK, width=3, angle=30)
+    pic.ellipse(w * 0.4, h * 0.56, w * 0.1, h * 0.07, fill=(1, 1, 1, 0.7), angle=30)
+    return pic
+
+
+@drawer('kit:rail')
+def rail(arg, name, w, h):
+    pic = Picture(w, h)
+    pic.rect(0, h * 0.25, w, h * 0.5, fill='#c9c4d0', stroke=P.INK, width=3, radius=h * 0.25)
+    return pic
+
+
+@drawer('kit:hanger')
+def hanger(arg, name, w, h):
+    pic = Picture(w, h)
+    pic.polygon([(4, 8), (w / 2, h * 0.7), (w - 4, 8)], stroke='#c48f5c', width=6)
+    pic.line([(4, 8), (w - 4, 8)], stroke='#c48f5c', width=6)
+    pic.arc(w / 2, h * 0.8, 8, -90, 180, stroke='#8f8899', width=4)
+    return pic
+
+
+@drawer('kit:pin')
+def pin(arg, name, w, h):
+    pic = Picture(w, h)
+    pic.rect(w * 0.25, 2, w * 0.5, h - 4, fill='#ffb3c7', stroke=P.INK, width=3, radius=6)
+    return pic
+
+
+# Everything else that is a plain object: an emoji of the same thing.
+EMOJI_FOR = {
+    'cloth:cap': '1F9E2', 'cloth:diaper': '1FA72', 'cloth:diaper_dirty': '1FA72',
+    'cloth:diaper_front': '1FA72', 'cloth:dress': '1F457', 'cloth:shirt': '1F455',
+    'cloth:shoes': '1F45F', 'cloth:socks': '1F9E6', 'food:apple': '1F34E',
+    'food:banana': '1F34C', 'food:bread': '1F35E', 'food:bread_up': '1F35E',
+    'food:bun_bottom': '1F354', 'food:bun_top': '1F354', 'food:burger_half': '1F354',
+    'food:coconut': '1F965', 'food:egg': '1F95A', 'food:kiwi': '1F95D', 'food:melon': '1F349',
+    'food:orange_slice': '1F34A', 'food:orange_wedge': '1F34A', 'food:pizza': '1F355',
+    'food:pizza_half': '1F355', 'food:sandwich_half': '1F96A', 'kit:baby_scale': '2696-FE0F',
+    'kit:baby_trolley': '1F6CF-FE0F', 'kit:balloon': '1F388', 'kit:bath_mat': '1F9FA',
+    'kit:blender_base': '1F9C3', 'kit:bottle': '1F9F4', 'kit:bowl_back': '1F963',
+    'kit:care_box': '1F9F0', 'kit:clock': '1F570-FE0F', 'kit:cupboard': '1F6D2',
+    'kit:drip_bottle': '1F4A7', 'kit:drip_stand': '1F4A7', 'kit:ecg': '1F4C8',
+    'kit:feeding_bottle': '1F37C', 'kit:flower_mark': '1F33C', 'kit:gel_tube': '1F9F4',
+    'kit:glass_back': '1F964', 'kit:glucose_bottle': '1F9F4', 'kit:hanging_star': '2B50',
+    'kit:hanky': '1F9FB', 'kit:jug_back': '1FAD9', 'kit:knife': '1F52A',
+    'kit:med_trolley': '1F6D2', 'kit:medicine_box': '1F48A', 'kit:milk_bottle': '1F95B',
+    'kit:napkin': '1F9FB', 'kit:napkin_box': '1F9FB', 'kit:oven': '1F525',
+    'kit:penlight': '1F526', 'kit:pitcher_back': '1FAD7', 'kit:powder_tin': '1F9F4',
+    'kit:probe': '1F50D', 'kit:pump': '1F534', 'kit:scan_image': '1F476', 'kit:scanner': '1F5A5-FE0F',
+    'kit:shower': '1F6BF', 'kit:shower_handle': '1F518', 'kit:soap': '1F9FC',
+    'kit:soap_dish_back': '1F9FC', 'kit:sponge': '1F9FD', 'kit:spoon': '1F944',
+    'kit:stethoscope': '1FA7A', 'kit:switch': '1F518', 'kit:syringe_barrel': '1F489',
+    'kit:syringe_box': '1F489', 'kit:syrup': '1F9F4', 'kit:tall_glass_back': '1F95B',
+    'kit:tap_handle': '1F6B0', 'kit:tap_spout': '1F6B0', 'kit:thermometer': '1F321-FE0F',
+    'kit:towel': '1F9FB', 'kit:tray': '1F37D-FE0F', 'kit:trolley_back': '1F6D2',
+    'kit:tub_back': '1F6C1', 'kit:water_bowl': '1F963', 'kit:water_glass_back': '1F95B',
+    'kit:bp': '1FA7A', 'kit:hanging_toy': '1F380', 'kit:straw': '1F964',
+    'toy:ball': '26BD', 'toy:ball_foam': '26BD', 'toy:care': '1F9F8', 'kit:clock_hand': '1F570-FE0F',
+    'icon_diaper': '1FA72', 'icon_toy': '1F9F8',
+}
+# pieces drawn in front of their back half: left transparent rather than doubled
+CLEAR = {'kit:bowl_front', 'kit:glass_front', 'kit:jug_front', 'kit:jug_lid', 'kit:pitcher_front',
+         'kit:soap_dish_front', 'kit:tall_glass_front', 'kit:trolley_front', 'kit:tub_front',
+         'kit:water_glass_front', 'kit:oven_door_glass', 'kit:syringe_plunger',
+         'food:bread_top', 'kit:knob_cap'}
+TOY_EMOJI = ['1F9F8', '1F986', '1F42C', '1F981', '1F430']
