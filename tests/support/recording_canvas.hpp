@@ -3,6 +3,7 @@
 // every vertex — so tests can assert on what a node tree would put on screen.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
