@@ -9,7 +9,8 @@
 //
 // Timing: the simulation advances once per frame by the director's frame interval, through
 // a node timer ("particles") scheduled in `onEnter`, so it runs only while the system is
-// part of the running scene (hidden or not) and stops with the node's cleanup. Emission
+// part of the running scene (hidden or not); a removal with cleanup stops it and adding
+// the system to the scene again resumes it. Emission
 // runs at maxParticles / particleLifespan particles per second for the file's duration
 // (seconds; negative, as the file's -1, is endless), never holding more than maxParticles
 // at once. The first particle leaves in the first frame, so an effect shows at once;
@@ -18,8 +19,14 @@
 // Randomness: each system has its own generator with a fixed seed, so the same file gives
 // the same particles on every run and never takes numbers from the game's random sources.
 //
+// Picture: a picture embedded in the file (textureImageData) is decoded for this system;
+// when it is broken, the named picture (textureFileName, through the texture cache) is used
+// instead, with a warning. Only the file-name part of a picture name counts, as resources
+// live flat in one folder.
+//
 // Failures: a missing or unparsable file gives an empty system that emits and draws nothing,
-// after one `missing` trace event and one warning. A missing picture draws nothing.
+// after one `missing` trace event and one warning. Without a usable picture the particles
+// still run but draw nothing (reported once, naming the file or the picture).
 //
 // Drawing: one quad per particle, tinted by the particle's colour times the node's colour
 // and opacity, with the file's blend function (source alpha or one, onto one → Additive;
