@@ -73,6 +73,12 @@ Ref<Sprite> ScreenBase::place(const Placement& row, const Ref<Node>& parent) {
             sprite->setScale(row.scale.x * xFactor, row.scale.y * yFactor);
             break;
     }
+    sprite->setAnchorPoint(row.anchor);
+    sprite->setFlippedX(row.flippedX);
+    sprite->setVisible(row.visible);
+    sprite->setOpacity(row.opacity);
+    sprite->setTag(row.tag);
+    sprite->setColor(row.color);
     Node* host = parent ? parent.get() : this;
     host->addChild(sprite, row.zOrder);
     return sprite;

@@ -128,6 +128,8 @@ protected:
     enum class Mapping { PerAxis, Compress, WindowCentre, Local };
     // One row of a layout table. Scale: x and y, each times `minFactor` unless
     // `scaleIsAbsolute`; a stretched background uses `xFactor` by `yFactor` instead.
+    // The fields after `scaleBy` are the notes layout tables give beside a sprite (anchor,
+    // mirrored, hidden, opacity, tag, tint); their defaults are a fresh sprite's.
     struct Placement {
         const char* image;
         Mapping mapping;
@@ -135,6 +137,12 @@ protected:
         Vec2 scale{1, 1};
         int zOrder = 0;
         enum class ScaleBy { MinFactor, Absolute, Stretch } scaleBy = ScaleBy::MinFactor;
+        Vec2 anchor{0.5f, 0.5f};
+        bool flippedX = false;
+        bool visible = true;
+        std::uint8_t opacity = 255;
+        int tag = -1;
+        Color3B color = Color3B::white();
     };
     // Creates a sprite from a row and adds it to `parent` (the screen when null).
     Ref<Sprite> place(const Placement& row, const Ref<Node>& parent = nullptr);

@@ -1,0 +1,279 @@
+// The bedtime screen's layout and its tables: the sprites in drawing order, the parts of
+// each baby, the two bottles' paths and the hand hint of each step.
+#include "screens/baby_sleep/baby_sleeping_screen.hpp"
+#include "shell/swing.hpp"
+
+namespace cradle {
+
+using S = Baby_Sleeping_Screen;
+
+// Per-axis design points: each bottle comes in from its own side and leaves the same way.
+const S::BottleRun S::kBoyBottleRun{&S::bottleOne, &S::milkOne, {-820, 205},
+                                    {270, 205},    {240, 205},  {200, 356}};
+const S::BottleRun S::kGirlBottleRun{&S::bottleTwo, &S::milkTwo, {820, 205},
+                                     {430, 205},    {400, 205},  {429, 345}};
+
+const S::HandHint* S::hintFor(int step) {
+    using namespace sleep_step;
+    // Compress design points. The hint steps move the two targets to where the next step
+    // hits them: the mouths, then the music box, then the lamp.
+    static const HandHint kHints[] = {
+        {.step = kBoyBottleHint,
+         .nextStep = kBoyBottle,
+         .targetOneAt = Vec2{197, 425},
+         .targetTwoAt = Vec2{430, 413},
+         .from = {205, 180},
+         .to = {155, 420},
+         .secondsEachWay = 0.75,
+         .mirrored = true},
+        {.step = kGirlBottleHint,
+         .nextStep = kGirlBottle,
+         .from = {360, 205},
+         .to = {405, 405},
+         .secondsEachWay = 0.75,
+         .mirrored = true},
+        {.step = kBlanket,
+         .nextStep = kBlanket,
+         .from = {335, 205},
+         .to = {335, 360},
+         .secondsEachWay = 1.0,
+         .mirrored = false},
+        {.step = kMusicBoxHint,
+         .nextStep = kMusicBox,
+         .targetOneAt = Vec2{445, 875},
+         .from = {395, 875},
+         .to = {360, 875},
+         .secondsEachWay = 0.35,
+         .mirrored = true},
+        {.step = kLampHint,
+         .nextStep = kLamp,
+         .targetOneAt = Vec2{568, 875},
+         .from = {523, 825},
+         .to = {488, 825},
+         .secondsEachWay = 0.35,
+         .mirrored = true},
+    };
+    for (const HandHint& hint : kHints)
+        if (hint.step == step) return &hint;
+    return nullptr;
+}
+
+void S::buildLayout() {
+    using enum Mapping;
+    struct Row {
+        Ref<Sprite> S::*field;  // the screen field that keeps the sprite, if any
+        Placement placement;
+    };
+    // Drawing order. The invisible squares are tinted black so that a debugging
+    // opacity change shows them.
+    const Row rows[] = {
+        {nullptr,
+         {.image = "Baby_Sleeping_cupboard.png", .mapping = Compress, .position = {510, 730}}},
+        {&S::lamp,
+         {.image = "Baby_Sleeping_onbulb.png", .mapping = Compress, .position = {562, 884}}},
+        {&S::musicBox,
+         {.image = "Baby_Sleeping_musicbox.png", .mapping = Compress, .position = {471, 889}}},
+        {nullptr,
+         {.image = "Baby_Sleeping_sleeping_cot.png", .mapping = Compress, .position = {320, 395}}},
+        {nullptr,
+         {.image = "Baby_Sleeping_takiyupink.png", .mapping = PerAxis, .position = {197, 513}}},
+        {&S::boyBaby,
+         {.image = "Baby_Sleeping_body.png", .mapping = PerAxis, .position = {205, 393}}},
+        {nullptr,
+         {.image = "Baby_Sleeping_takiyu.png", .mapping = PerAxis, .position = {427, 500}}},
+        // This picture is the girl's body, whatever its name says.
+        {&S::girlBaby,
+         {.image = "Baby_Sleeping_boyeye.png", .mapping = PerAxis, .position = {435, 380}}},
+        {&S::blanket,
+         {.image = "Baby_Sleeping_Blancket_SP.png",
+          .mapping = Compress,
+          .position = kBlanketDown,
+          .scale = {1, 1.2f}}},
+        // The front rail goes over the babies and the blanket.
+        {nullptr,
+         {.image = "Baby_Sleeping_sleeping_cot_front.png",
+          .mapping = Compress,
+          .position = {312, 389}}},
+        {&S::nextButton,
+         {.image = "BT_Back.png",
+          .mapping = PerAxis,
+          .position = {595, 1001},
+          .zOrder = 100,
+          .visible = false,
+          .tag = 1}},
+        {&S::fingerProxy,
+         {.image = "Hospitalwater.png",
+          .mapping = Compress,
+          .position = kParkedOutside,
+          .zOrder = 5001,
+          .opacity = 0,
+          .color = Color3B::black()}},
+        {&S::targetTwo,
+         {.image = "Baby_Bath_toy2.png",
+          .mapping = Compress,
+          .position = kBlanketUpperEnd,
+          .scale = {0.8f, 0.8f},
+          .zOrder = 5001,
+          .opacity = 0,
+          .tag = sleep_tag::kTargetUntouched,
+          .color = Color3B::black()}},
+        {&S::targetOne,
+         {.image = "Baby_Bath_toy2.png",
+          .mapping = Compress,
+          .position = kBlanketLowerEnd,
+          .scale = {0.8f, 0.8f},
+          .zOrder = 5001,
+          .opacity = 0,
+          .tag = sleep_tag::kTargetUntouched,
+          .color = Color3B::black()}},
+    };
+    for (const Row& row : rows) {
+        Ref<Sprite> sprite = place(row.placement);
+        if (row.field) this->*row.field = sprite;
+    }
+    nextButton->runAction(act::repeatForever(
+        act::sequence({act::scaleTo(0.5, 0.9f * minFactor), act::scaleTo(0.5, minFactor)})));
+    buildBabies();
+}
+
+void S::buildBabies() {
+    using enum Mapping;
+    struct Part {
+        Ref<Sprite> S::*field;
+        Placement placement;
+        std::optional<Swing> swing{};
+    };
+    struct Baby {
+        Ref<Sprite> S::*body;
+        Ref<Sprite> S::*closedEyes;
+        double eyesOpenSeconds;
+        double eyesClosedSeconds;
+        std::vector<Part> parts;
+    };
+    constexpr auto kLocal = Placement::ScaleBy::Absolute;
+    // Positions inside the baby's picture, unscaled. The two babies are built alike; the
+    // girl's limbs and eyes keep a slightly different beat so the two do not move as one.
+    const Baby babies[] = {
+        {&S::boyBaby,
+         &S::boyClosedEyes,
+         2.6,
+         0.6,
+         {
+             {nullptr,
+              {.image = "Baby_Sleeping_lefthand.png",
+               .mapping = Local,
+               .position = {141, 200},
+               .scaleBy = kLocal,
+               .anchor = {1, 0.5f}},
+              Swing{-5, 1.0, 5, 1.0}},
+             {nullptr,
+              {.image = "Baby_Sleeping_righthand.png",
+               .mapping = Local,
+               .position = {167, 200},
+               .scaleBy = kLocal,
+               .anchor = {0, 0.5f}},
+              Swing{5, 1.0, -5, 1.0}},
+             {&S::boyLips,
+              {.image = "Baby_Sleeping_lip.png",
+               .mapping = Local,
+               .position = {152, 241},
+               .scaleBy = kLocal}},
+             {nullptr,
+              {.image = "Baby_Sleeping_boysuit.png",
+               .mapping = Local,
+               .position = {153, 150},
+               .scaleBy = kLocal}},
+             {nullptr,
+              {.image = "Baby_Sleeping_nightcap.png",
+               .mapping = Local,
+               .position = {165, 335},
+               .scaleBy = kLocal}},
+             {&S::boyClosedEyes,
+              {.image = "Baby_Sleeping_closeeye.png",
+               .mapping = Local,
+               .position = {158, 203},
+               .scaleBy = kLocal}},
+         }},
+        {&S::girlBaby,
+         &S::girlClosedEyes,
+         2.7,
+         0.75,
+         {
+             {nullptr,
+              {.image = "Baby_Sleeping_lefthand.png",
+               .mapping = Local,
+               .position = {141, 200},
+               .scaleBy = kLocal,
+               .anchor = {1, 0.5f}},
+              Swing{-5, 1.11, 5, 1.11}},
+             {nullptr,
+              {.image = "Baby_Sleeping_righthand.png",
+               .mapping = Local,
+               .position = {167, 200},
+               .scaleBy = kLocal,
+               .anchor = {0, 0.5f}},
+              Swing{5, 1.1, -5, 1.1}},
+             {&S::girlLips,
+              {.image = "Baby_Sleeping_lip.png",
+               .mapping = Local,
+               .position = {152, 241},
+               .scaleBy = kLocal}},
+             {nullptr,
+              {.image = "Baby_Sleeping_girlnighshoot.png",
+               .mapping = Local,
+               .position = {153, 150},
+               .scaleBy = kLocal}},
+             {nullptr,
+              {.image = "Baby_Sleeping_nightcapgirl.png",
+               .mapping = Local,
+               .position = {165, 335},
+               .scaleBy = kLocal}},
+             {&S::girlClosedEyes,
+              {.image = "Baby_Sleeping_closeeye.png",
+               .mapping = Local,
+               .position = {158, 203},
+               .scaleBy = kLocal}},
+         }},
+    };
+    for (const Baby& baby : babies) {
+        for (const Part& part : baby.parts) {
+            Ref<Sprite> sprite = place(part.placement, this->*baby.body);
+            if (part.field) this->*part.field = sprite;
+            if (part.swing) sprite->runAction(swingForever(*part.swing));
+        }
+        // The eyes close for a moment now and then until the baby sleeps.
+        (this->*baby.closedEyes)
+            ->runAction(act::repeatForever(
+                act::sequence({act::hide(), act::delay(baby.eyesOpenSeconds), act::show(),
+                               act::delay(baby.eyesClosedSeconds)})));
+    }
+}
+
+void S::buildBottle(const BottleRun& run) {
+    using enum Mapping;
+    constexpr auto kLocal = Placement::ScaleBy::Absolute;
+    Ref<Sprite> bottle = place({.image = "Baby_Care_milk_bottle.png",
+                                .mapping = PerAxis,
+                                .position = run.offScreen,
+                                .scale = {0.8f, 0.8f},
+                                .zOrder = 50,
+                                .tag = sleep_tag::kBottleWaiting});
+    // The milk stands on the bottle's bottom so that it can drain downwards; a second
+    // bottle picture over it makes the milk look inside the glass.
+    this->*run.milk = place({.image = "Baby_Care_milk.png",
+                             .mapping = Local,
+                             .position = {46, 0},
+                             .scaleBy = kLocal,
+                             .anchor = {0.5f, 0},
+                             .tag = 1},
+                            bottle);
+    place({.image = "Baby_Care_milk_bottle.png",
+           .mapping = Local,
+           .position = {46, 97},
+           .zOrder = 50,
+           .scaleBy = kLocal},
+          bottle);
+    this->*run.bottle = bottle;
+}
+
+}  // namespace cradle
