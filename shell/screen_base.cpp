@@ -143,12 +143,14 @@ bool ScreenBase::init() {
         touchPoint = toScreenSpace(touches);
         onTouchDown();
     };
+    // The level menu's move and up handlers store nothing: its touchPoint is always
+    // where the last touch went down.
     touchListener->onTouchesMoved = [this](const std::vector<Touch>& touches) {
-        touchPoint = toScreenSpace(touches);
+        if (!traits_.isLevelMenu) touchPoint = toScreenSpace(touches);
         onTouchMove();
     };
     touchListener->onTouchesEnded = [this](const std::vector<Touch>& touches) {
-        touchPoint = toScreenSpace(touches);
+        if (!traits_.isLevelMenu) touchPoint = toScreenSpace(touches);
         onTouchUp();
     };
     Director::instance().eventDispatcher().addTouchListener(touchListener, shared_from_this());
