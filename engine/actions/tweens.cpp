@@ -60,8 +60,9 @@ void RotateTo::onStart() {
     if (delta_ < -180) delta_ += 360;
 }
 void RotateTo::update(float t) {
-    target()->setRotation(t >= 1 && std::fabs(start_ + delta_ - end_) < 1e-3f ? end_
-                                                                               : start_ + delta_ * t);
+    // The short way may pass through 0 (350 to 370 for a turn to 10): the turn still ends
+    // on the angle asked for, which shows the same, not on one a whole turn away.
+    target()->setRotation(t >= 1 ? end_ : start_ + delta_ * t);
 }
 
 void RotateBy::onStart() {

@@ -148,6 +148,11 @@ void Director::dropTickingNodes(const std::function<bool(const Node&)>& shouldDr
     });
 }
 
+void Director::startDuringAdvance(const Ref<Node>& node, const Ref<Action>& action) {
+    action->startedThisFrame_ = true;
+    startedThisFrame_.push_back({node, action});
+}
+
 void Director::runStartedThisFrame() {
     // Bounded: a chain of call-backs that keeps starting instant actions must not hang
     // the frame.

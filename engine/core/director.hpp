@@ -97,6 +97,9 @@ private:
     void dropTickingNodes(const std::function<bool(const Node&)>& shouldDrop);
     void enterScene(const Ref<Scene>& scene);
     void leaveScene(const Ref<Scene>& scene);
+    // Notes an action begun during this frame's advance, so that the node's pass skips it
+    // and `runStartedThisFrame` starts it.
+    void startDuringAdvance(const Ref<Node>& node, const Ref<Action>& action);
     // Starts actions begun during this frame's advance: their leading instant steps run
     // now, their timed steps from the next frame.
     void runStartedThisFrame();

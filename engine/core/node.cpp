@@ -79,13 +79,14 @@ void Node::insertChild(const Ref<Node>& child, int zOrder) {
 
 void Node::removeChild(const Ref<Node>& child, bool cleanupChild) {
     if (!child || child->parent_ != this) return;
+    auto found = std::find(children_.begin(), children_.end(), child);
+    // Not listed but still pointing here: it is already on its way out (its exit, or a
+    // sibling's, removes it again) and is told only once.
+    if (found == children_.end()) return;
     // Keep the child alive until it has been told it left.
     Ref<Node> keep = child;
-    if (running_) child->onExit();
-    if (cleanupChild) child->cleanup();
-    child->parent_ = nullptr;
-    auto found = std::find(children_.begin(), children_.end(), child);
-    if (found != children_.end()) children_.erase(found);
+    children_.erase(found);
+    leaveChild(keep, cleanupChild);
 }
 
 void Node::removeFromParent(bool cleanupSelf) {
@@ -99,11 +100,16 @@ void Node::removeFromParent(bool cleanupSelf) {
 void Node::removeAllChildren(bool cleanupChildren) {
     auto children = std::move(children_);
     children_.clear();
-    for (auto& child : children) {
-        if (running_) child->onExit();
-        if (cleanupChildren) child->cleanup();
-        child->parent_ = nullptr;
-    }
+    for (auto& child : children) leaveChild(child, cleanupChildren);
+}
+
+void Node::leaveChild(const Ref<Node>& child, bool cleanupChild) {
+    // An exit earlier in the chain may have moved this child to another parent already.
+    if (child->parent_ != this) return;
+    if (running_) child->onExit();
+    if (child->parent_ != this) return;
+    if (cleanupChild) child->cleanup();
+    child->parent_ = nullptr;
 }
 
 void Node::sortChildrenIfNeeded() const {
@@ -177,12 +183,11 @@ Ref<Action> Node::runAction(const Ref<Action>& action) {
     if (!action) return action;
     // Running an action that is still running elsewhere restarts it here.
     action->start(this);
+    // Running it again while it runs restarts it; it is still stepped once per frame.
+    if (std::find(actions_.begin(), actions_.end(), action) == actions_.end())
+        actions_.push_back(action);
     Director& director = Director::instance();
-    actions_.push_back(action);
-    if (director.isAdvancing() && running_) {
-        action->startedThisFrame_ = true;
-        director.startedThisFrame_.push_back({shared_from_this(), action});
-    }
+    if (director.isAdvancing() && running_) director.startDuringAdvance(shared_from_this(), action);
     if (running_) registerForTicks();
     return action;
 }
@@ -312,6 +317,16 @@ void Node::registerForTicks() {
 
 void Node::onEnter() {
     running_ = true;
+    // A node that joins the scene during the advance (made and given its actions in a
+    // call-back, then added) is not in this frame's pass: its actions begin now, like any
+    // action started during the advance.
+    Director& director = Director::instance();
+    if (director.isAdvancing() && !registeredForTicks_) {
+        Ref<Node> self = shared_from_this();
+        for (const auto& action : actions_)
+            if (!action->isDone() && !action->isStopped() && !action->startedThisFrame_)
+                director.startDuringAdvance(self, action);
+    }
     if (hasWork()) registerForTicks();
     // Copy: a child's onEnter may change the list.
     auto children = children_;

@@ -162,6 +162,8 @@ private:
     void compactActions();
     void compactTimers();
     void insertChild(const Ref<Node>& child, int zOrder);
+    // Tells a child already taken off the list that it left, and lets it go.
+    void leaveChild(const Ref<Node>& child, bool cleanupChild);
 
     Vec2 position_;
     Vec2 anchor_{0.5f, 0.5f};
