@@ -91,34 +91,56 @@ float Font::kerning(char32_t left, char32_t right) const {
 }
 
 std::u32string decodeUtf8(const std::string& text) {
+    // The standard decoder: each lead byte sets how many continuation bytes follow and the
+    // range the first of them may take, which rules out overlong forms, surrogates and
+    // values beyond U+10FFFF. An ill-formed part becomes one U+FFFD, and the byte that
+    // broke a sequence is read again as the start of the next.
+    constexpr char32_t kReplacement = 0xFFFD;
     std::u32string out;
-    size_t i = 0;
-    while (i < text.size()) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        int extra = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
-        if (extra < 0 || i + extra >= text.size() + (extra == 0 ? 1 : 0)) {
-            out.push_back(0xFFFD);
+    char32_t codePoint = 0;
+    int needed = 0, seen = 0;
+    unsigned lower = 0x80, upper = 0xBF;
+    for (size_t i = 0; i < text.size();) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        if (needed == 0) {
             ++i;
-            continue;
-        }
-        char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-        bool valid = true;
-        for (int k = 1; k <= extra; ++k) {
-            unsigned char next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                valid = false;
-                break;
+            if (byte < 0x80) {
+                out.push_back(byte);
+            } else if (byte >= 0xC2 && byte <= 0xDF) {
+                needed = 1;
+                codePoint = byte & 0x1F;
+            } else if (byte >= 0xE0 && byte <= 0xEF) {
+                if (byte == 0xE0) lower = 0xA0;
+                if (byte == 0xED) upper = 0x9F;
+                needed = 2;
+                codePoint = byte & 0x0F;
+            } else if (byte >= 0xF0 && byte <= 0xF4) {
+                if (byte == 0xF0) lower = 0x90;
+                if (byte == 0xF4) upper = 0x8F;
+                needed = 3;
+                codePoint = byte & 0x07;
+            } else {
+                out.push_back(kReplacement);
             }
-            cp = (cp << 6) | (next & 0x3F);
-        }
-        if (!valid) {
-            out.push_back(0xFFFD);
-            ++i;
             continue;
         }
-        out.push_back(cp);
-        i += extra + 1;
+        if (byte < lower || byte > upper) {
+            out.push_back(kReplacement);
+            needed = seen = 0;
+            lower = 0x80;
+            upper = 0xBF;
+            continue;  // this byte starts afresh
+        }
+        ++i;
+        lower = 0x80;
+        upper = 0xBF;
+        codePoint = codePoint << 6 | (byte & 0x3F);
+        if (++seen == needed) {
+            out.push_back(codePoint);
+            needed = seen = 0;
+        }
     }
+    if (needed > 0) out.push_back(kReplacement);
     return out;
 }
 

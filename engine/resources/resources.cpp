@@ -59,13 +59,20 @@ bool exists(std::string_view name) {
 
 std::optional<std::vector<std::uint8_t>> read(std::string_view name) {
     auto path = resolve(name);
-    if (!path) return std::nullopt;
+    std::error_code error;
+    // A folder by that name opens as a stream but cannot be read.
+    if (!path || !std::filesystem::is_regular_file(*path, error)) return std::nullopt;
     std::ifstream in(*path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    try {
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+        if (in.bad()) return std::nullopt;
+        return bytes;
+    } catch (const std::ios_base::failure&) {
+        // The stream library throws on a failed read; a failed load must not.
+        return std::nullopt;
+    }
 }
 
 void reportMissing(std::string_view name, std::string_view why) {
