@@ -90,10 +90,16 @@ void Settings::load() {
     if (file_.empty() || !std::filesystem::exists(file_, error)) return;
     std::ifstream in(file_);
     std::string line;
+    // A maintainer may have edited the file elsewhere: "\r\n" line ends are fine.
+    auto nextLine = [&] {
+        if (!std::getline(in, line)) return false;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        return true;
+    };
     std::map<std::string, Value> read;
-    bool broken = !in || !std::getline(in, line) || line != kHeader;
-    while (!broken && std::getline(in, line)) {
-        if (line.empty()) continue;
+    bool broken = !in || !nextLine() || line != kHeader;
+    while (!broken && nextLine()) {
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
         std::istringstream fields(line);
         std::string key, equals, type, value, extra;
         if (!(fields >> key >> equals >> type >> value) || (fields >> extra) || equals != "=" ||
