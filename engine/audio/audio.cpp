@@ -31,7 +31,7 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
 }
 
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
-    if (!resources::exists(file)) resources::reportMissing(file, "sound file not found");
+    reportIfMissing(file);
     music_ = file;
     musicLoops_ = loop;
     history_.push_back({AudioRequest::Kind::Music, file, loop});
@@ -57,7 +57,7 @@ void Audio::setBackgroundMusicVolume(float volume) {
 }
 
 void Audio::playEffect(const std::string& file, float pitch, float pan, float gain) {
-    if (!resources::exists(file)) resources::reportMissing(file, "sound file not found");
+    reportIfMissing(file);
     AudioRequest request{AudioRequest::Kind::Effect, file};
     request.pitch = pitch;
     request.pan = pan;
@@ -73,6 +73,13 @@ void Audio::stopAllEffects() {
     backend_->stopAllEffects();
 }
 
+void Audio::reportIfMissing(const std::string& file) {
+    // Screens play the same sound again and again: a missing one is reported once.
+    if (reportedMissing_.count(file) || resources::exists(file)) return;
+    reportedMissing_.insert(file);
+    resources::reportMissing(file, "sound file not found");
+}
+
 void Audio::pauseAll() { backend_->pauseAll(); }
 void Audio::resumeAll() { backend_->resumeAll(); }
 
@@ -81,6 +88,7 @@ void Audio::reset() {
     music_.clear();
     musicLoops_ = false;
     musicVolume_ = 1.0f;
+    reportedMissing_.clear();
 }
 
 }  // namespace cradle

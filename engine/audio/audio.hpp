@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -58,16 +59,19 @@ public:
     void resumeAll();
 
     const std::vector<AudioRequest>& history() const { return history_; }
-    // Forgets the history and the music state; keeps the backend.
+    // Forgets the history, the music state and which missing sounds were reported; keeps
+    // the backend.
     void reset();
 
 private:
     Audio();
+    void reportIfMissing(const std::string& file);
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioRequest> history_;
     std::string music_;
     bool musicLoops_ = false;
     float musicVolume_ = 1.0f;
+    std::set<std::string> reportedMissing_;
 };
 
 }  // namespace cradle
