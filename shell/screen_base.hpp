@@ -157,6 +157,11 @@ protected:
 
     // The first touch of a set, in the screen's space.
     Vec2 toScreenSpace(const std::vector<Touch>& touches) const;
+    // Whether the current touch is on `node`: shown, and its box holds `touchPoint`
+    // (`node` a child of the screen).
+    bool touchIsOn(const Ref<Node>& node) const {
+        return node->isVisible() && node->boundingBox().containsPoint(touchPoint);
+    }
 
 private:
     void buildCommonFrame();

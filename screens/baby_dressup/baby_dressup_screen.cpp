@@ -36,17 +36,17 @@ void Baby_DressUp_Screen::startFirstTask() {
 // --- touch -----------------------------------------------------------------------------------
 
 void Baby_DressUp_Screen::onTouchDown() {
-    if (hit(backButton)) {
+    if (touchIsOn(backButton)) {
         Audio::instance().stopAllEffects();
         leaveTo(&SceneManager::OnLevelScreen, kButtonSound);
         return;
     }
-    if (hit(genderButton)) {
+    if (touchIsOn(genderButton)) {
         switchGender();
         return;
     }
     for (int i = 0; i < kCategories; ++i) {
-        if (hit(categoryBoxes[i])) {
+        if (touchIsOn(categoryBoxes[i])) {
             chooseCategory(i + 1);
             return;
         }
@@ -54,7 +54,7 @@ void Baby_DressUp_Screen::onTouchDown() {
     // The item boxes stay hit-testable while lowered, where the category boxes do not
     // cover them.
     for (int i = 0; i < kItemsPerCategory; ++i) {
-        if (hit(itemBoxes[i])) {
+        if (touchIsOn(itemBoxes[i])) {
             Call_Animation();
             pulse(*itemBoxes[i]);
             RandomSound();
@@ -62,10 +62,6 @@ void Baby_DressUp_Screen::onTouchDown() {
             return;
         }
     }
-}
-
-bool Baby_DressUp_Screen::hit(const Ref<Sprite>& sprite) const {
-    return sprite->isVisible() && sprite->boundingBox().containsPoint(touchPoint);
 }
 
 void Baby_DressUp_Screen::pulse(Sprite& box) {

@@ -26,7 +26,7 @@ inline constexpr int kRaised = 2;
 }  // namespace item_row
 
 class Baby_DressUp_Screen : public ScreenBase {
-  public:
+public:
     static Ref<Baby_DressUp_Screen> create() { return createScreen<Baby_DressUp_Screen>(); }
 
     // Raises the item row (after a lowering) and fills it with the items of
@@ -64,14 +64,14 @@ class Baby_DressUp_Screen : public ScreenBase {
     std::array<Ref<Sprite>, kItemsPerCategory> itemBoxes;
     std::array<Ref<Sprite>, kItemsPerCategory> itemIcons;
 
-  protected:
+protected:
     Baby_DressUp_Screen();
     std::string backgroundImage() const override { return "Baby_Cloth_baby_dreesup_bg.png"; }
     void buildLayout() override;
     void startFirstTask() override;
     void onTouchDown() override;
 
-  private:
+private:
     // What one gender looks like and how its bottom bar is laid out.
     struct GenderLook {
         const char* genderButtonImage;  // the other gender's picture: what a tap turns it into
@@ -113,7 +113,6 @@ class Baby_DressUp_Screen : public ScreenBase {
     void buildBaby();
     void buildBottomBars();
 
-    bool hit(const Ref<Sprite>& sprite) const;
     void pulse(Sprite& box);
     void chooseCategory(int number);
     void putOnItem(int item);

@@ -67,22 +67,22 @@ void Baby_Sleeping_Screen::HandMove_Call() {
 // --- touch -----------------------------------------------------------------------------------
 
 void Baby_Sleeping_Screen::onTouchDown() {
-    if (tapped(backButton) || tapped(nextButton)) {
+    if (touchIsOn(backButton) || touchIsOn(nextButton)) {
         leaveForLevelMenu();
         return;
     }
     switch (Tool_Index) {
         case kBoyBottle:
-            if (tapped(bottleOne) && bottleOne->tag() == kBottleWaiting) pickBottle(*bottleOne);
+            if (touchIsOn(bottleOne) && bottleOne->tag() == kBottleWaiting) pickBottle(*bottleOne);
             break;
         case kGirlBottle:
-            if (tapped(bottleTwo) && bottleTwo->tag() == kBottleWaiting) pickBottle(*bottleTwo);
+            if (touchIsOn(bottleTwo) && bottleTwo->tag() == kBottleWaiting) pickBottle(*bottleTwo);
             break;
         case kMusicBox:
-            if (tapped(targetOne)) windMusicBox();
+            if (touchIsOn(targetOne)) windMusicBox();
             break;
         case kLamp:
-            if (tapped(targetOne)) switchOffLamp();
+            if (touchIsOn(targetOne)) switchOffLamp();
             break;
         default:
             break;
@@ -103,10 +103,6 @@ void Baby_Sleeping_Screen::onTouchMove() {
         default:
             break;
     }
-}
-
-bool Baby_Sleeping_Screen::tapped(const Ref<Sprite>& sprite) const {
-    return sprite->isVisible() && sprite->boundingBox().containsPoint(touchPoint);
 }
 
 // --- the bottles -------------------------------------------------------------------------------

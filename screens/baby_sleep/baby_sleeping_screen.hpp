@@ -44,7 +44,7 @@ inline constexpr int kTargetTouched = 2;
 }  // namespace sleep_tag
 
 class Baby_Sleeping_Screen : public ScreenBase {
-  public:
+public:
     static Ref<Baby_Sleeping_Screen> create() { return createScreen<Baby_Sleeping_Screen>(); }
 
     // The first task: the bottles come in, the babies cry, then the first hint.
@@ -73,7 +73,7 @@ class Baby_Sleeping_Screen : public ScreenBase {
     Ref<Sprite> targetTwo;
     Ref<Sprite> nextButton;
 
-  protected:
+protected:
     Baby_Sleeping_Screen();
     std::string backgroundImage() const override { return "Baby_Sleeping_sleeping_bg.png"; }
     void buildLayout() override;
@@ -81,7 +81,7 @@ class Baby_Sleeping_Screen : public ScreenBase {
     void onTouchDown() override;
     void onTouchMove() override;
 
-  private:
+private:
     // What a bottle does for its baby, in per-axis design points.
     struct BottleRun {
         Ref<Sprite> Baby_Sleeping_Screen::*bottle;
@@ -119,7 +119,6 @@ class Baby_Sleeping_Screen : public ScreenBase {
     void buildBottle(const BottleRun& run);
     void bringInBottle(const BottleRun& run, Ref<Action> thenDo);
 
-    bool tapped(const Ref<Sprite>& sprite) const;
     void pickBottle(Sprite& bottle);
     void dragBottle(const BottleRun& run, const Ref<Sprite>& target,
                     void (Baby_Sleeping_Screen::*onDrop)());

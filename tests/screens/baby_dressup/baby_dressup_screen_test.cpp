@@ -15,7 +15,7 @@ std::string numbered(std::string pattern, int number) {
 }
 
 class BabyDressUpTest : public ScreenFixture {
-  protected:
+protected:
     // The strong random source decides the boy's first outfit: (roll % 5) + 1.
     void openScreen(std::uint32_t outfitRoll = 2) {
         random::queueStrong32(outfitRoll);
@@ -61,6 +61,7 @@ class BabyDressUpTest : public ScreenFixture {
 struct OutfitRoll {
     std::uint32_t roll;
     int outfit;
+    friend void PrintTo(const OutfitRoll& c, std::ostream* os) { *os << "roll " << c.roll; }
 };
 
 class BabyDressUpBuildTest : public BabyDressUpTest,
@@ -132,6 +133,7 @@ struct CategoryCase {
     const char* iconPattern;
     const char* wornPattern;
     std::vector<SpriteField> wearers;
+    friend void PrintTo(const CategoryCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BabyDressUpItemTest : public BabyDressUpTest,
@@ -248,6 +250,7 @@ struct CapPositionCase {
     const char* name;
     int lastBoyCap;  // 0: the boy wore none
     Vec2 hatPosition;
+    friend void PrintTo(const CapPositionCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BabyDressUpHatTest : public BabyDressUpTest,
@@ -383,6 +386,28 @@ TEST_F(BabyDressUpTest, ASwitchDuringTheRaiseLeavesTheRowLowered) {
     EXPECT_EQ(d->itemBar->position().y, 10);
     for (const auto& box : d->itemBoxes) EXPECT_EQ(box->position().y, 10);
 }
+
+class BabyDressUpWindowTest : public BabyDressUpTest, public ::testing::WithParamInterface<Size> {};
+
+// Other window shapes map the baby by compress and the bars per axis; the touches follow.
+TEST_P(BabyDressUpWindowTest, DressesBothBabiesThroughTouches) {
+    h.director().setWinSize(GetParam());
+    openScreen();
+    chooseCategory(2);
+    tapItem(4);
+    EXPECT_TRUE(d->capSprite->isVisible());
+    EXPECT_EQ(d->capSprite->position(), Vec2(246, 455));
+    switchGender();
+    tapAt(loweredItemPoint(3));
+    EXPECT_EQ(d->capSprite->imageName(), "Baby_Cloth_girl_3.png");
+    chooseCategory(5);
+    tapItem(1);
+    EXPECT_TRUE(d->hairbandSprite->isVisible());
+    EXPECT_FALSE(d->capSprite->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, BabyDressUpWindowTest,
+                         ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024}));
 
 // --- the baby's answer
 // -----------------------------------------------------------------------------

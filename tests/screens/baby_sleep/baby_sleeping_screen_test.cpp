@@ -16,7 +16,7 @@ constexpr double kTolerance = 1.5 * kFrame;
 const char* const kLullaby = "Twinkle Twinkle Full Mix w cheer.mp3";
 
 class BabySleepTest : public ScreenFixture {
-  protected:
+protected:
     void openScreen(Size window = {640, 1136}) {
         h.director().setWinSize(window);
         s = open<Baby_Sleeping_Screen>("Baby_Sleeping_Screen");
@@ -280,11 +280,12 @@ TEST_F(BabySleepTest, DropsSucceedWhereTheHandHintPoints) {
 struct BlanketCase {
     const char* name;
     bool lowerEndFirst;
+    friend void PrintTo(const BlanketCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BabySleepBlanketTest : public BabySleepTest,
                              public ::testing::WithParamInterface<BlanketCase> {
-  protected:
+protected:
     // A sideways stroke across one end that stays clear of the other.
     void strokeAcross(const Ref<Sprite>& end) {
         Vec2 centre = centreOf(end);
@@ -362,6 +363,7 @@ struct LeaveCase {
     const char* name;
     int step;
     Ref<Sprite> Baby_Sleeping_Screen::*button;
+    friend void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BabySleepLeaveTest : public BabySleepTest, public ::testing::WithParamInterface<LeaveCase> {};
