@@ -1,0 +1,426 @@
+// The Canvas on OpenGL ES 2.0 / WebGL 1.
+// Implemented: batched textured quads (tint, opacity, normal and additive blending),
+// scissor clips, the grid effect through a framebuffer object and a perspective mesh.
+// Missing: depth, stencil, custom shaders. Needs: libGLESv2, a current context.
+#include "engine/platform/gl_renderer.hpp"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <type_traits>
+
+#include "engine/core/log.hpp"
+#include "engine/platform/gl_program.hpp"
+#include "engine/platform/gl_render_target.hpp"
+#include "engine/platform/gl_texture_store.hpp"
+#include "engine/render/projection.hpp"
+
+namespace cradle {
+
+static_assert(std::is_same_v<GLuint, unsigned>, "the header keeps GL names as unsigned");
+static_assert(std::is_same_v<GLint, int>, "the header keeps GL integers as int");
+
+namespace {
+
+// Attribute locations, fixed for both vertex layouts.
+constexpr GLuint kPosition = 0;
+constexpr GLuint kTexCoord = 1;
+constexpr GLuint kColor = 2;
+
+// Quads per draw call; their indices must fit 16 bits (GLES2 has no 32-bit indices).
+constexpr int kMaxBatchQuads = 4096;
+// Grid vertices per mesh, for the same reason.
+constexpr int kMaxGridVertices = 65536;
+
+// The quad's colour is straight; it is premultiplied here so the fragment stage is one
+// multiplication for every blend mode.
+const char* const kVertexShader = R"(
+attribute vec3 a_position;
+attribute vec2 a_texCoord;
+attribute vec4 a_color;
+uniform mat4 u_projection;
+varying vec2 v_texCoord;
+varying vec4 v_color;
+void main() {
+    gl_Position = u_projection * vec4(a_position, 1.0);
+    v_texCoord = a_texCoord;
+    v_color = vec4(a_color.rgb * a_color.a, a_color.a);
+}
+)";
+
+// Texture coordinates of full-window pictures need more than mediump's 10 bits where the
+// GPU has them.
+const char* const kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+varying vec2 v_texCoord;
+varying vec4 v_color;
+uniform sampler2D u_texture;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+}
+)";
+
+enum Warning : unsigned {
+    kDrawOutsideFrame = 1u << 0,
+    kUnbalancedPop = 1u << 1,
+    kUnbalancedPush = 1u << 2,
+    kGridTooLarge = 1u << 3,
+    kGridTarget = 1u << 4,
+    kBadWindow = 1u << 5,
+};
+
+Rect intersection(const Rect& a, const Rect& b) {
+    float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
+    float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+}  // namespace
+
+GlRenderer::GlRenderer() = default;
+
+std::unique_ptr<GlRenderer> GlRenderer::create(std::string* error) {
+    auto renderer = std::unique_ptr<GlRenderer>(new GlRenderer());
+    renderer->program_ = GlProgram::create(
+        kVertexShader, kFragmentShader,
+        {{kPosition, "a_position"}, {kTexCoord, "a_texCoord"}, {kColor, "a_color"}}, error);
+    if (!renderer->program_) return nullptr;
+    renderer->projectionUniform_ = renderer->program_->uniform("u_projection");
+    renderer->textureUniform_ = renderer->program_->uniform("u_texture");
+    renderer->textures_ = std::make_unique<GlTextureStore>();
+
+    glGenBuffers(1, &renderer->vertexBuffer_);
+    glGenBuffers(1, &renderer->gridIndexBuffer_);
+    glGenBuffers(1, &renderer->quadIndexBuffer_);
+    // Corners come bottom-left, bottom-right, top-left, top-right: two triangles that
+    // share the diagonal from bottom-right to top-left.
+    std::vector<GLushort> indices;
+    indices.reserve(kMaxBatchQuads * 6);
+    for (int q = 0; q < kMaxBatchQuads; ++q) {
+        auto base = static_cast<GLushort>(q * 4);
+        for (int corner : {0, 1, 2, 2, 1, 3})
+            indices.push_back(static_cast<GLushort>(base + corner));
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, renderer->quadIndexBuffer_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+    renderer->vertices_.reserve(kMaxBatchQuads * 4);
+    return renderer;
+}
+
+GlRenderer::~GlRenderer() {
+    gridTargets_.clear();
+    textures_.reset();
+    if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
+    if (quadIndexBuffer_) glDeleteBuffers(1, &quadIndexBuffer_);
+    if (gridIndexBuffer_) glDeleteBuffers(1, &gridIndexBuffer_);
+}
+
+int GlRenderer::gpuTextureCount() const {
+    return textures_->liveCount();
+}
+
+void GlRenderer::warnOnce(int which, const std::string& message) {
+    if (warned_ & static_cast<unsigned>(which)) return;
+    warned_ |= static_cast<unsigned>(which);
+    log::warn("renderer: " + message);
+}
+
+// --- frames ---------------------------------------------------------------------------
+
+void GlRenderer::beginFrame(Size windowPoints, int pixelWidth, int pixelHeight, Color4B clear) {
+    if (inFrame_) endFrame();
+    textures_->collect();
+    if (pixelWidth <= 0 || pixelHeight <= 0) {
+        warnOnce(kBadWindow, "frame of " + std::to_string(pixelWidth) + " x " +
+                                 std::to_string(pixelHeight) + " pixels; nothing is drawn");
+        return;
+    }
+    if (windowPoints.width <= 0 || windowPoints.height <= 0) {
+        windowPoints = Size(static_cast<float>(pixelWidth), static_cast<float>(pixelHeight));
+    }
+    windowPoints_ = windowPoints;
+    pixelWidth_ = pixelWidth;
+    pixelHeight_ = pixelHeight;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer_);
+
+    // Everything the renderer relies on is set here, so other GL code may run between
+    // frames.
+    glViewport(0, 0, pixelWidth, pixelHeight);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    float alpha = clear.a / 255.0f;
+    glClearColor(clear.r / 255.0f * alpha, clear.g / 255.0f * alpha, clear.b / 255.0f * alpha,
+                 alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    glUseProgram(program_->name());
+    glUniform1i(textureUniform_, 0);
+    glActiveTexture(GL_TEXTURE0);
+    setProjection(false);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    layout_ = Layout::None;
+
+    clips_.clear();
+    vertices_.clear();
+    batchTexture_ = 0;
+    stats_ = FrameStats();
+    uploadsAtFrameStart_ = textures_->uploadCount();
+    inFrame_ = true;
+}
+
+void GlRenderer::endFrame() {
+    if (!inFrame_) return;
+    flush();
+    if (!clips_.empty()) {
+        warnOnce(kUnbalancedPush, "a clip was pushed and never popped in a frame");
+        clips_.clear();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    stats_.textureUploads = static_cast<int>(textures_->uploadCount() - uploadsAtFrameStart_);
+    inFrame_ = false;
+}
+
+// --- quads ----------------------------------------------------------------------------
+
+void GlRenderer::drawQuad(const Texture& texture, const Quad& quad, BlendMode blend) {
+    if (!inFrame_) {
+        warnOnce(kDrawOutsideFrame, "drawing outside beginFrame/endFrame is ignored");
+        return;
+    }
+    // Fully transparent quads change nothing in either blend mode.
+    if (quad.color.a == 0) return;
+    GLuint name = textures_->textureFor(texture);
+    if (name == 0) return;
+    if (name != batchTexture_ || blend != batchBlend_ ||
+        vertices_.size() >= static_cast<size_t>(kMaxBatchQuads) * 4) {
+        flush();
+        batchTexture_ = name;
+        batchBlend_ = blend;
+    }
+    const Color4B& c = quad.color;
+    for (int corner = 0; corner < 4; ++corner) {
+        vertices_.push_back({quad.corners[corner].x, quad.corners[corner].y, quad.uv[corner].x,
+                             quad.uv[corner].y, c.r, c.g, c.b, c.a});
+    }
+}
+
+void GlRenderer::flush() {
+    if (vertices_.empty()) return;
+    useLayout(Layout::Quads);
+    applyBlend(batchBlend_);
+    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    // Respecifying the whole buffer each draw lets the driver hand out fresh storage
+    // instead of waiting for the previous draw to finish reading it.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
+                 vertices_.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
+    auto quads = static_cast<GLsizei>(vertices_.size() / 4);
+    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    ++stats_.drawCalls;
+    stats_.quads += quads;
+    vertices_.clear();
+}
+
+void GlRenderer::useLayout(Layout layout) {
+    if (layout == layout_) return;
+    layout_ = layout;
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kTexCoord);
+    if (layout == Layout::Quads) {
+        auto stride = static_cast<GLsizei>(sizeof(Vertex));
+        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(Vertex, x)));
+        glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(Vertex, u)));
+        glEnableVertexAttribArray(kColor);
+        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<const void*>(offsetof(Vertex, r)));
+    } else {
+        auto stride = static_cast<GLsizei>(sizeof(GridVertex));
+        glVertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(GridVertex, x)));
+        glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<const void*>(offsetof(GridVertex, u)));
+        // The grid's picture is drawn untinted: one constant white for every vertex.
+        glDisableVertexAttribArray(kColor);
+        glVertexAttrib4f(kColor, 1, 1, 1, 1);
+    }
+}
+
+void GlRenderer::applyBlend(BlendMode blend) {
+    if (blend == BlendMode::Additive) {
+        glBlendFunc(GL_ONE, GL_ONE);
+    } else {
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+void GlRenderer::setProjection(bool perspective) {
+    Mat4 projection =
+        perspective ? perspectiveProjection(windowPoints_) : orthographicProjection(windowPoints_);
+    glUniformMatrix4fv(projectionUniform_, 1, GL_FALSE, projection.m.data());
+}
+
+// --- clips ----------------------------------------------------------------------------
+
+void GlRenderer::pushClip(const Rect& worldRect) {
+    if (!inFrame_) return;
+    flush();
+    clips_.push_back(clips_.empty() ? worldRect : intersection(clips_.back(), worldRect));
+    applyScissor();
+}
+
+void GlRenderer::popClip() {
+    if (!inFrame_) return;
+    if (clips_.empty()) {
+        warnOnce(kUnbalancedPop, "popClip without a matching pushClip is ignored");
+        return;
+    }
+    flush();
+    clips_.pop_back();
+    applyScissor();
+}
+
+void GlRenderer::applyScissor() {
+    if (clips_.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    // Points to pixels: on a hi-DPI window one point covers several pixels. Edges are
+    // rounded the way the rasteriser decides pixel coverage (by the pixel's centre).
+    const Rect& clip = clips_.back();
+    float scaleX = pixelWidth_ / windowPoints_.width, scaleY = pixelHeight_ / windowPoints_.height;
+    auto x0 = std::lround(clip.minX() * scaleX), x1 = std::lround(clip.maxX() * scaleX);
+    auto y0 = std::lround(clip.minY() * scaleY), y1 = std::lround(clip.maxY() * scaleY);
+    x0 = std::clamp<long>(x0, 0, pixelWidth_);
+    x1 = std::clamp<long>(x1, x0, pixelWidth_);
+    y0 = std::clamp<long>(y0, 0, pixelHeight_);
+    y1 = std::clamp<long>(y1, y0, pixelHeight_);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(static_cast<GLint>(x0), static_cast<GLint>(y0), static_cast<GLsizei>(x1 - x0),
+              static_cast<GLsizei>(y1 - y0));
+}
+
+// --- the grid effect --------------------------------------------------------------------
+
+GlRenderTarget* GlRenderer::gridTarget(std::string* error) {
+    if (gridTargets_.size() <= static_cast<size_t>(gridDepth_)) gridTargets_.resize(gridDepth_ + 1);
+    auto& target = gridTargets_[static_cast<size_t>(gridDepth_)];
+    if (!target || target->width() != pixelWidth_ || target->height() != pixelHeight_) {
+        target.reset();
+        target = GlRenderTarget::create(pixelWidth_, pixelHeight_, error);
+    }
+    return target.get();
+}
+
+void GlRenderer::drawGrid(int columns, int rows, const std::function<Vertex3(int, int)>& offset,
+                          const std::function<void()>& drawContent) {
+    if (!inFrame_) {
+        warnOnce(kDrawOutsideFrame, "drawing outside beginFrame/endFrame is ignored");
+        return;
+    }
+    if (columns <= 0 || rows <= 0 ||
+        static_cast<long>(columns + 1) * (rows + 1) > kMaxGridVertices) {
+        warnOnce(kGridTooLarge, "grid of " + std::to_string(columns) + " x " +
+                                    std::to_string(rows) +
+                                    " tiles cannot be drawn as a mesh; "
+                                    "its content is drawn flat");
+        drawContent();
+        return;
+    }
+    flush();
+    std::string error;
+    GlRenderTarget* target = gridTarget(&error);
+    if (!target) {
+        warnOnce(kGridTarget,
+                 "no offscreen picture for a grid (" + error + "); its content is drawn flat");
+        drawContent();
+        return;
+    }
+
+    // The content is drawn unclipped into its own picture; the clips in force apply to
+    // the mesh that shows it.
+    std::vector<Rect> outerClips = std::move(clips_);
+    clips_.clear();
+    applyScissor();
+    int outerFramebuffer = framebuffer_;
+    target->bind();
+    framebuffer_ = static_cast<int>(target->framebuffer());
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    ++gridDepth_;
+    drawContent();
+    flush();
+    --gridDepth_;
+    if (!clips_.empty()) warnOnce(kUnbalancedPush, "a clip was pushed and never popped in a grid");
+
+    framebuffer_ = outerFramebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer_));
+    glViewport(0, 0, pixelWidth_, pixelHeight_);
+    clips_ = std::move(outerClips);
+    applyScissor();
+    drawGridMesh(columns, rows, offset, target->texture());
+}
+
+void GlRenderer::drawGridMesh(int columns, int rows, const std::function<Vertex3(int, int)>& offset,
+                              unsigned texture) {
+    std::vector<GridVertex> mesh;
+    mesh.reserve(static_cast<size_t>(columns + 1) * (rows + 1));
+    float tileWidth = windowPoints_.width / columns, tileHeight = windowPoints_.height / rows;
+    // Vertex (i, j) is at index j * (columns + 1) + i. The picture's row 0 is the bottom
+    // of the window, so t grows with y.
+    for (int j = 0; j <= rows; ++j) {
+        for (int i = 0; i <= columns; ++i) {
+            Vertex3 moved = offset ? offset(i, j) : Vertex3{0, 0, 0};
+            mesh.push_back({i * tileWidth + moved.x, j * tileHeight + moved.y, moved.z,
+                            static_cast<float>(i) / columns, static_cast<float>(j) / rows});
+        }
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gridIndexBuffer_);
+    if (columns != gridIndexColumns_ || rows != gridIndexRows_) {
+        std::vector<GLushort> indices;
+        indices.reserve(static_cast<size_t>(columns) * rows * 6);
+        for (int j = 0; j < rows; ++j) {
+            for (int i = 0; i < columns; ++i) {
+                auto bottomLeft = static_cast<GLushort>(j * (columns + 1) + i);
+                auto topLeft = static_cast<GLushort>(bottomLeft + columns + 1);
+                for (GLushort index :
+                     {bottomLeft, static_cast<GLushort>(bottomLeft + 1), topLeft, topLeft,
+                      static_cast<GLushort>(bottomLeft + 1), static_cast<GLushort>(topLeft + 1)}) {
+                    indices.push_back(index);
+                }
+            }
+        }
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                     GL_STATIC_DRAW);
+        gridIndexColumns_ = columns;
+        gridIndexRows_ = rows;
+    }
+
+    useLayout(Layout::Grid);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.size() * sizeof(GridVertex)),
+                 mesh.data(), GL_STREAM_DRAW);
+    applyBlend(BlendMode::Normal);  // the picture is premultiplied like everything else
+    glBindTexture(GL_TEXTURE_2D, texture);
+    setProjection(true);
+    glDrawElements(GL_TRIANGLES, columns * rows * 6, GL_UNSIGNED_SHORT, nullptr);
+    setProjection(false);
+    ++stats_.drawCalls;
+}
+
+}  // namespace cradle

@@ -1,0 +1,120 @@
+// GlRenderer: the engine's Canvas on OpenGL ES 2.0, written to the subset WebGL 1 also
+// offers (GLSL ES 1.00, no vertex array objects, no buffer mapping, non-power-of-two
+// textures clamped to the edge without mipmaps), so phones and browsers can share it.
+//
+// Implemented: textured quads with tint and opacity, normal and additive blending, draws
+// batched while the picture and the blend mode stay the same; nested scissor clips; the
+// grid effect (content drawn into a texture of the window's size, then drawn as a
+// deformed mesh seen in perspective); hi-DPI (points are mapped onto any pixel size).
+// Missing: depth, stencil masks, custom shaders, blend modes beyond the two.
+// Needs: a current GLES2 context (libGLESv2) for every call, including the destructor;
+// one renderer per context.
+//
+// Colours: pictures are uploaded premultiplied by alpha, and so is everything the
+// renderer writes. A quad's colour is straight: its rgb tints the picture and its alpha
+// (the node's opacity) scales the whole result. Normal blending is "over" (one, one minus
+// source alpha); additive adds the picture's colour weighted by its alpha (one, one).
+// Over an opaque clear colour the framebuffer then holds ordinary colours.
+//
+// A frame: `beginFrame` (clears the framebuffer bound at that moment: the window's, or a
+// render target's), any number of draws, `endFrame` (submits what is batched). Pictures
+// are uploaded on first draw and their GPU copies go when the pictures do.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/canvas.hpp"
+
+namespace cradle {
+
+class GlProgram;
+class GlRenderTarget;
+class GlTextureStore;
+
+class GlRenderer : public Canvas {
+public:
+    // Needs the context current; nothing, with the shader log in `error`, on failure.
+    static std::unique_ptr<GlRenderer> create(std::string* error);
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Starts a frame drawn in window points (origin bottom-left, y up) onto
+    // `pixelWidth` x `pixelHeight` pixels of the bound framebuffer, cleared to `clear`.
+    void beginFrame(Size windowPoints, int pixelWidth, int pixelHeight, Color4B clear);
+    // Submits the frame; presenting it (swapping buffers, reading pixels) is the caller's.
+    void endFrame();
+
+    void drawQuad(const Texture& texture, const Quad& quad, BlendMode blend) override;
+    void pushClip(const Rect& worldRect) override;
+    void popClip() override;
+    void drawGrid(int columns, int rows, const std::function<Vertex3(int, int)>& offset,
+                  const std::function<void()>& drawContent) override;
+
+    struct FrameStats {
+        int drawCalls = 0;
+        int quads = 0;
+        int textureUploads = 0;
+    };
+    // Of the frame in progress, or of the last one after `endFrame`.
+    const FrameStats& frameStats() const { return stats_; }
+    // GPU textures alive now (pictures drawn at least once and not yet gone).
+    int gpuTextureCount() const;
+
+private:
+    GlRenderer();
+
+    struct Vertex {
+        float x, y;
+        float u, v;
+        std::uint8_t r, g, b, a;
+    };
+    struct GridVertex {
+        float x, y, z;
+        float u, v;
+    };
+    enum class Layout { None, Quads, Grid };
+
+    void flush();
+    void useLayout(Layout layout);
+    void applyBlend(BlendMode blend);
+    void applyScissor();
+    void setProjection(bool perspective);
+    void warnOnce(int which, const std::string& message);
+    GlRenderTarget* gridTarget(std::string* error);
+    void drawGridMesh(int columns, int rows, const std::function<Vertex3(int, int)>& offset,
+                      unsigned texture);
+
+    std::unique_ptr<GlProgram> program_;
+    std::unique_ptr<GlTextureStore> textures_;
+    int projectionUniform_ = -1;
+    int textureUniform_ = -1;
+    unsigned vertexBuffer_ = 0;
+    unsigned quadIndexBuffer_ = 0;
+    unsigned gridIndexBuffer_ = 0;
+    int gridIndexColumns_ = 0, gridIndexRows_ = 0;
+    Layout layout_ = Layout::None;
+
+    bool inFrame_ = false;
+    Size windowPoints_;
+    int pixelWidth_ = 0, pixelHeight_ = 0;
+    int framebuffer_ = 0;  // the one being drawn into now
+
+    std::vector<Vertex> vertices_;
+    unsigned batchTexture_ = 0;
+    BlendMode batchBlend_ = BlendMode::Normal;
+
+    std::vector<Rect> clips_;
+    // One target per nesting level of grids, kept between frames.
+    std::vector<std::unique_ptr<GlRenderTarget>> gridTargets_;
+    int gridDepth_ = 0;
+
+    FrameStats stats_;
+    std::uint64_t uploadsAtFrameStart_ = 0;
+    unsigned warned_ = 0;
+};
+
+}  // namespace cradle

@@ -1,0 +1,53 @@
+// GPU copies of pictures, for the GL renderer.
+//
+// A picture is uploaded the first time it is drawn, from `Texture::pixels()`, with its
+// colours premultiplied by alpha (so linear filtering leaves no dark fringes and the
+// renderer blends every source the same way). The GL texture is kept in the picture's
+// `gpuData`, so it lives exactly as long as the picture: when the texture cache and the
+// last sprite let go, the GL name is queued and deleted at the start of the next frame
+// (`collect`), in the store's own context, whatever context happens to be current when
+// the picture goes. Pictures outliving the store keep a stale entry, which a later store
+// recognises as not its own and replaces.
+//
+// Implemented: 8-bit RGBA, linear filtering, clamp to edge, no mipmaps (so pictures of any
+// size work on GLES2 and WebGL 1). Needs: a current GLES2 context for every call and for
+// the destructor.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace cradle {
+
+class Texture;
+
+class GlTextureStore {
+public:
+    GlTextureStore();
+    // Deletes every GL texture the store made (queued or still in use).
+    ~GlTextureStore();
+    GlTextureStore(const GlTextureStore&) = delete;
+    GlTextureStore& operator=(const GlTextureStore&) = delete;
+
+    // The GL texture of `texture`, uploaded now if it has none from this store; 0 when the
+    // picture has no pixels or is larger than the driver allows (said once per picture).
+    unsigned textureFor(const Texture& texture);
+
+    // Deletes the GL textures of pictures that have gone.
+    void collect();
+
+    // GL textures made and not yet deleted.
+    int liveCount() const;
+    // Uploads since the store was made.
+    std::uint64_t uploadCount() const { return uploads_; }
+
+    // Shared with the pictures' GPU entries, which queue their name here when they go.
+    struct Names;
+
+private:
+    std::shared_ptr<Names> names_;
+    int maxTextureSize_ = 0;
+    std::uint64_t uploads_ = 0;
+};
+
+}  // namespace cradle
