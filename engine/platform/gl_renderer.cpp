@@ -221,7 +221,7 @@ void GlRenderer::flush() {
     useLayout(Layout::Quads);
     applyBlend(batchBlend_);
     glBindTexture(GL_TEXTURE_2D, batchTexture_);
-    // Respecifying the whole buffer each draw lets the driver hand out fresh storage
+    // Giving the buffer new contents whole on each draw lets the driver hand out fresh storage
     // instead of waiting for the previous draw to finish reading it.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
