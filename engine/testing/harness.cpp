@@ -31,9 +31,13 @@ void Harness::tap(float x, float y, int id) {
     up(x, y, id);
 }
 
+int Harness::framesFor(double seconds) const {
+    return static_cast<int>(std::lround(seconds / Director::instance().animationInterval()));
+}
+
 void Harness::drag(Vec2 from, Vec2 to, double seconds) {
     down(from.x, from.y);
-    int frames = std::max(1, static_cast<int>(std::lround(seconds / director().animationInterval())));
+    int frames = std::max(1, framesFor(seconds));
     for (int i = 1; i <= frames; ++i) {
         float t = static_cast<float>(i) / frames;
         move(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
@@ -42,11 +46,32 @@ void Harness::drag(Vec2 from, Vec2 to, double seconds) {
     up(to.x, to.y);
 }
 
+void Harness::rub(Vec2 from, Vec2 to, int passes, double secondsPerPass) {
+    down(from.x, from.y);
+    // A pass goes out and back, so it needs two frames at least.
+    int frames = std::max(2, framesFor(secondsPerPass));
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int i = 1; i <= frames; ++i) {
+            float phase = static_cast<float>(i) / frames;
+            float t = phase <= 0.5f ? 2 * phase : 2 - 2 * phase;
+            move(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
+            frame();
+        }
+    }
+    up(from.x, from.y);
+}
+
 void Harness::key(int keyCode) { director().queueKey(keyCode); }
 
-void Harness::frame() { director().stepFrame(); }
+void Harness::frame() {
+    director().stepFrame();
+    if (afterFrame_) afterFrame_();
+}
 
-void Harness::wait(double seconds) { director().advance(seconds); }
+void Harness::wait(double seconds) {
+    int frames = framesFor(seconds);
+    for (int i = 0; i < frames && !director().hasEnded(); ++i) frame();
+}
 
 void Harness::flushInput() { frame(); }
 
