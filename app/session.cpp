@@ -1,0 +1,89 @@
+#include "app/session.hpp"
+
+#include "app/script_player.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/testing/harness.hpp"
+#include "engine/trace/trace.hpp"
+#include "shell/game_app.hpp"
+#include "shell/scene_manager.hpp"
+
+namespace cradle::app {
+namespace {
+
+// The frame clock adds 1/60 s at a time, so a limit of whole seconds is met within
+// rounding, not exactly.
+constexpr double kClockSlack = 1e-9;
+
+// Ends the run with its one `end` event, unless it has ended already.
+void endRun(Director& director) {
+    if (director.hasEnded()) return;
+    director.end();
+    // A run left in the background still ends.
+    director.resume();
+    director.stepFrame();
+}
+
+}  // namespace
+
+void applicationToBackground() {
+    GameApp::instance().applicationDidEnterBackground();
+    Audio::instance().pauseAll();
+}
+
+void applicationToForeground() {
+    Audio::instance().resumeAll();
+    GameApp::instance().applicationWillEnterForeground();
+}
+
+int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream& err) {
+    Harness harness(platform.windowSize(), setup.trace);
+    Director& director = harness.director();
+    harness.setFrameHook([&] {
+        platform.afterFrame();
+        if (setup.maxSeconds && director.time() >= *setup.maxSeconds - kClockSlack &&
+            !director.isEndRequested())
+            director.end();
+    });
+
+    Size window = platform.windowSize();
+    trace::emit("start", {{"window", std::vector<double>{window.width, window.height}}});
+
+    if (!GameApp::instance().applicationDidFinishLaunching()) {
+        err << "cradle: start-up failed: the level menu could not be built\n";
+        endRun(director);
+        return 1;
+    }
+    if (!setup.screen.empty() && !SceneManager::openByName(setup.screen)) {
+        err << "cradle: the screen '" << setup.screen << "' could not be built\n";
+        endRun(director);
+        return 1;
+    }
+
+    int status = 0;
+    if (setup.script) {
+        ScriptHooks hooks;
+        hooks.background = applicationToBackground;
+        hooks.foreground = applicationToForeground;
+        hooks.shot = [&](const std::string& name) -> std::optional<std::string> {
+            std::filesystem::path file =
+                setup.shotsFolder.empty() ? std::filesystem::path(name) : setup.shotsFolder / name;
+            if (auto error = platform.writeShot(file)) return error;
+            trace::emit("shot", {{"file", file.string()}});
+            return {};
+        };
+        ScriptPlayer player(harness, hooks);
+        if (auto error = player.play(*setup.script)) {
+            err << "cradle: " << *error << "\n";
+            status = 1;
+        } else if (player.inputPending() && !director.isEndRequested()) {
+            // Input queued by the last lines is delivered before the run ends.
+            harness.frame();
+        }
+    } else {
+        while (!director.hasEnded()) harness.frame();
+    }
+    endRun(director);
+    return status;
+}
+
+}  // namespace cradle::app

@@ -1,0 +1,48 @@
+// One run of the game, the part every runner shares: the harness with the trace, the
+// `start` event, start-up, the first screen, then the script (or a free run) and exactly
+// one `end` event however the run stops (script done, time limit, back key, window closed,
+// an error).
+//
+// A runner supplies what differs through `RunnerPlatform`: the window size, what happens
+// after each frame (drawing, pacing, platform events) and how a screenshot is taken.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/script.hpp"
+#include "engine/core/math.hpp"
+
+namespace cradle::app {
+
+class RunnerPlatform {
+  public:
+    virtual ~RunnerPlatform() = default;
+    // The game's window size in points.
+    virtual Size windowSize() const = 0;
+    // After every frame: draw, present, pace, read platform events (headless: nothing).
+    virtual void afterFrame() {}
+    // Writes the current frame to `file` as a PNG; an error message when it cannot.
+    virtual std::optional<std::string> writeShot(const std::filesystem::path& file) = 0;
+};
+
+struct SessionSetup {
+    std::optional<Script> script;       // none: run until the run ends (window closed, limit)
+    std::ostream* trace = nullptr;      // JSON Lines, or none
+    std::filesystem::path shotsFolder;  // "" the current folder
+    std::string screen;                 // "" stay on the level menu
+    std::optional<double> maxSeconds;   // game seconds
+};
+
+// Runs the game; the exit status (0 normal end, 1 when the run could not go on), with the
+// reason written to `err`.
+int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream& err);
+
+// The application leaves the foreground: the game's hook, then the platform pauses all
+// sound; and back: the sound resumes where it stopped, then the game's hook.
+void applicationToBackground();
+void applicationToForeground();
+
+}  // namespace cradle::app
