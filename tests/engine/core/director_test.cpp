@@ -170,9 +170,11 @@ TEST_F(DirectorTest, RunWithSceneWhileRunningReplacesOnTheNextFrame) {
     EXPECT_EQ(next->enters, 1);
 }
 
-// A touch that asks for another scene is the last the old scene hears.
+// A touch that asks for another scene is the last the old scene hears: neither the
+// listeners behind the one that asked nor the touches queued after it reach the old scene.
 TEST_F(DirectorTest, TouchesQueuedBehindASwitchingTouchMissTheOldScene) {
     auto next = Scene::create();
+    auto behind = listenTo(addNode(), [&](const auto&) { timeline.mark("old behind"); });
     auto oldListener = listenTo(addNode(), [&](const auto& touches) {
         timeline.mark("old " + std::to_string(touches[0].id));
         director().replaceScene(next);
