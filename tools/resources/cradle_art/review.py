@@ -11,8 +11,9 @@ W, H = 640, 1136
 
 class Node:
     def __init__(self, image, pos=(0, 0), scale=(1, 1), anchor=(0.5, 0.5), flip=False,
-                 children=(), visible=True):
+                 children=(), visible=True, opacity0=False):
         self.image, self.pos, self.anchor, self.flip = image, pos, anchor, flip
+        self.opacity0 = opacity0   # drawn at opacity 0: only its children show
         self.scale = scale if isinstance(scale, tuple) else (scale, scale)
         self.children, self.visible = list(children), visible
 
@@ -46,10 +47,16 @@ class Scene:
         if node.flip:
             im = im.transpose(Image.FLIP_LEFT_RIGHT)
         x, y = round(ltx), round(H - (lty + out_h))
-        self.canvas.alpha_composite(im, (x, y)) if 0 <= x and 0 <= y and x + out_w <= W \
-            and y + out_h <= H else self._paste_clipped(im, x, y)
+        if node.opacity0:
+            pass
+        else:
+            self._paste(im, x, y, out_w, out_h)
         for child in node.children:
             self.draw(child, (lsx, lsy, ltx, lty))
+
+    def _paste(self, im, x, y, out_w, out_h):
+        self.canvas.alpha_composite(im, (x, y)) if 0 <= x and 0 <= y and x + out_w <= W \
+            and y + out_h <= H else self._paste_clipped(im, x, y)
 
     def _paste_clipped(self, im, x, y):
         layer = Image.new('RGBA', self.canvas.size, (0, 0, 0, 0))
@@ -210,6 +217,43 @@ def care_scene():
             N('BT_Back.png', (45, 1001), flip=True), N('BannerAds1.png', (568, 1091))]
 
 
+def shopping_scene():
+    mom = N('shopping_mom_shop.png', (90, 415), children=[
+        N('shopping_eye_close.png', (127, 399), visible=False),
+        N('MomCare_Cutting_mom_hand.png', (2, 430), 0.75, anchor=(0, 0.5))])
+    return [N('shopping_bg.png', (320, 568)), N('shopping_cupboard.png', (335, 625)),
+            N('shopping_thinking_popup.png', (110, 784), anchor=(0.25, 0)), mom,
+            N('shopping_trolly.png', (415, 155)), N('shopping_trolly_front.png', (415, 155)),
+            N('BT_Back.png', (45, 1001), flip=True), N('BannerAds1.png', (568, 1091))]
+
+
+def mother_dress_scene(dress=1, purse=3, sandal=5, closed=False):
+    mom = N('DressUP_Cloth_Big_1.png', (325, 555), opacity0=True, children=[
+        N('DressUP_Mom_leg.png', (320, 568)),
+        N('DressUP_Cloth_Big_%d.png' % dress, (320, 568)),
+        N('DressUP_Left_hand.png', (170, 745), anchor=(0.25, 0.65), children=[
+            N('DressUP_Purse_%d.png' % purse, (324, 560))]),
+        N('DressUP_face_lip.png', (320, 568)),
+        N('DressUP_Close_eye.png', (320, 568), visible=closed),
+        N('DressUP_Sandal_%d.png' % sandal, (320, 568))])
+    panel = N('Dress_UPside_panel.png', (550, 560), 0.9, children=[
+        N('DressUP_Cloth_Icon_%d.png' % i, (140, 265 + 300 * (i - 1))) for i in (1, 2, 3)])
+    return [N('DressUP_background.png', (320, 568)), mom, panel,
+            N('DreessUP_icon_1.png', (80, 370)), N('DreessUP_icon_2.png', (80, 235)),
+            N('DreessUP_icon_3.png', (80, 100)),
+            N('BT_Back.png', (45, 1001), flip=True), N('BannerAds1.png', (568, 1091))]
+
+
+def family_scene():
+    return [N('Hospitalcheckup_bg.png', (320, 568)),
+            N('Hospitalhospital_bed.png', (417, 395), 0.85),
+            N('Hospital_OT_Mom_babies.png', (417, 455)),
+            N('Hospital_OT_baby_left_eye.png', (417, 455)),
+            N('Hospital_OT_baby_right_eye.png', (417, 455)),
+            N('BT_Back.png', (45, 1001), flip=True), N('BT_Back.png', (595, 1001)),
+            N('BannerAds1.png', (568, 1091))]
+
+
 PREVIEWS = {
     'preview_level_menu.png': level_scene,
     'preview_baby_sleep.png': sleep_scene,
@@ -217,6 +261,10 @@ PREVIEWS = {
     'preview_baby_dressup_girl.png': lambda: dress_scene(True, 2, glasses=3, socks=4, band=1),
     'preview_meal_table.png': meal_scene,
     'preview_hospital_bed.png': hospital_scene,
+    'preview_hospital_family.png': family_scene,
+    'preview_shopping.png': shopping_scene,
+    'preview_mother_dressup.png': mother_dress_scene,
+    'preview_mother_dressup_2.png': lambda: mother_dress_scene(7, 6, 2, closed=True),
     'preview_bath.png': bath_scene,
     'preview_baby_care.png': care_scene,
 }

@@ -1,0 +1,781 @@
+"""The mother: one cartoon drawn the same way on the meal, shopping, dress-up and hospital
+screens.
+
+Her head is drawn by `head()` at a centre and a radius; the eyes, the closed eyes and the
+mouths are separate layers drawn by `eyes()`, `eyes_closed()` and `mouth()` at the same
+centre and radius, so each screen's part pictures line up over the head. Every part is a
+window (characters.window) onto the drawing in the frame of the part's parent sprite.
+
+Frames (local coordinates of the parent sprite, y up):
+  meal      the 336 x 840 seated body; the mouth at (168, 751), the forearm pivots at the
+            elbow (2, 580); the face layer hangs at (168, 740) with anchor (0.5, 0.7).
+  shopping  the 254 x 798 standing mother; forearm at the elbow (2, 430), scale 0.75.
+  dress-up  the 640 x 1136 container; she stands centred at x 290, her left shoulder (the
+            arm that holds the purse) at (170, 745).
+  hospital  the 750 x 1084 bed frame; she reclines against the raised head of the bed with
+            her mouth at (258, 862), the belly under the scan zone, the arm at the left.
+"""
+import math
+
+from . import palette as P
+from . import ui
+from .canvas import Picture
+
+INK = P.INK
+HAIR = '#8a5442'
+HAIR_LIGHT = '#a86a52'
+DRESS = '#f59ab8'          # her everyday maternity dress (meal, shopping)
+DRESS_DEEP = '#e07497'
+GOWN = '#a8dcd0'           # hospital gown
+GOWN_DEEP = '#78bfb0'
+LIPSTICK = '#e8677d'
+MOUTH_IN = '#b9475a'
+TONGUE = '#ff9aa8'
+
+
+def window(w, h, pos, anchor=(0.5, 0.5)):
+    return Picture(w, h, frame=(pos[0] - anchor[0] * w, pos[1] - anchor[1] * h))
+
+
+# ---------------------------------------------------------------------------- the head
+def hair_back(p, cx, cy, r):
+    """The bun and the hair behind the face (a soft bob down to the jaw)."""
+    p.circle(cx + r * 0.1, cy + r * 1.08, r * 0.42, fill=HAIR, stroke=INK, width=max(2, r * 0.04))
+    p.arc(cx + r * 0.1, cy + r * 1.08, r * 0.26, 40, 150, stroke=HAIR_LIGHT, width=r * 0.06)
+    p.smooth([(cx - r * 1.08, cy - r * 0.55), (cx - r * 1.12, cy + r * 0.35),
+              (cx - r * 0.7, cy + r * 0.98), (cx, cy + r * 1.12), (cx + r * 0.7, cy + r * 0.98),
+              (cx + r * 1.12, cy + r * 0.35), (cx + r * 1.08, cy - r * 0.55),
+              (cx + r * 0.8, cy - r * 0.7), (cx, cy - r * 0.2), (cx - r * 0.8, cy - r * 0.7)],
+             fill=HAIR, stroke=INK, width=max(2, r * 0.045))
+
+
+def face(p, cx, cy, r):
+    lw = max(2, r * 0.045)
+    for side in (-1, 1):
+        p.ellipse(cx + side * r * 0.9, cy - r * 0.05, r * 0.16, r * 0.2, fill=P.SKIN, stroke=INK,
+                  width=lw)
+        p.circle(cx + side * r * 0.92, cy - r * 0.27, r * 0.06, fill='#ffe28a', stroke=INK,
+                 width=lw * 0.6)                                     # earrings
+    p.ellipse(cx, cy, r * 0.9, r, fill=P.SKIN, stroke=INK, width=lw)
+    # the fringe, swept to one side
+    p.smooth([(cx - r * 0.92, cy + r * 0.05), (cx - r * 0.85, cy + r * 0.62),
+              (cx - r * 0.3, cy + r * 1.02), (cx + r * 0.45, cy + r * 0.98),
+              (cx + r * 0.9, cy + r * 0.55), (cx + r * 0.92, cy + r * 0.1),
+              (cx + r * 0.6, cy + r * 0.5), (cx + r * 0.05, cy + r * 0.55),
+              (cx - r * 0.55, cy + r * 0.42)], fill=HAIR, stroke=INK, width=lw)
+    p.curve((cx - r * 0.4, cy + r * 0.85), (cx - r * 0.1, cy + r * 0.9),
+            (cx + r * 0.3, cy + r * 0.82), (cx + r * 0.55, cy + r * 0.7), stroke=HAIR_LIGHT,
+            width=r * 0.06)
+    # nose and blush
+    p.arc(cx, cy - r * 0.12, r * 0.08, 200, 340, stroke=P.SKIN_SHADE, width=lw)
+    for side in (-1, 1):
+        p.ellipse(cx + side * r * 0.52, cy - r * 0.3, r * 0.17, r * 0.1, fill=(1, 0.6, 0.65, 0.5))
+
+
+def eye_points(cx, cy, r):
+    return cx - r * 0.38, cx + r * 0.38, cy + r * 0.06
+
+
+def eyes(p, cx, cy, r):
+    lx, rx, y = eye_points(cx, cy, r)
+    lw = max(2, r * 0.04)
+    for x in (lx, rx):
+        p.ellipse(x, y, r * 0.12, r * 0.15, fill=INK)
+        p.circle(x + r * 0.04, y + r * 0.05, r * 0.045, fill=P.WHITE)
+        side = -1 if x < cx else 1
+        for k in (0, 1):
+            a = math.radians(90 + side * (35 + k * 25))
+            x0, y0 = x + r * 0.12 * math.cos(a), y + r * 0.15 * math.sin(a)
+            p.line([(x0, y0), (x0 + side * r * 0.08, y0 + r * 0.05)], stroke=INK, width=lw)
+        p.arc(x, y + r * 0.12, r * 0.17, 60, 120, stroke=HAIR, width=lw * 1.2)   # brow
+
+
+def eyes_closed(p, cx, cy, r):
+    """Closed, happy eyes; the patch of skin covers the open eyes of the face below."""
+    lx, rx, y = eye_points(cx, cy, r)
+    lw = max(2, r * 0.045)
+    for x in (lx, rx):
+        p.ellipse(x, y, r * 0.19, r * 0.2, fill=P.SKIN)
+        p.arc(x, y + r * 0.04, r * 0.13, 200, 340, stroke=INK, width=lw)
+        side = -1 if x < cx else 1
+        p.line([(x + side * r * 0.12, y - r * 0.01), (x + side * r * 0.19, y - r * 0.05)],
+               stroke=INK, width=lw * 0.8)
+
+
+def mouth_point(cx, cy, r):
+    return cx, cy - r * 0.5
+
+
+def mouth(p, cx, cy, r, kind):
+    """kind: smile, chew, open, sip, thermometer, calm."""
+    mx, my = mouth_point(cx, cy, r)
+    s = r / 90.0
+    lw = 3 * s
+    if kind == 'smile':
+        p.smooth([(mx - 22 * s, my + 5 * s), (mx, my - 2 * s), (mx + 22 * s, my + 5 * s),
+                  (mx + 12 * s, my - 10 * s), (mx, my - 14 * s), (mx - 12 * s, my - 10 * s)],
+                 fill=LIPSTICK, stroke=INK, width=lw)
+        p.line([(mx - 17 * s, my + 2 * s), (mx + 17 * s, my + 2 * s)], stroke=MOUTH_IN,
+               width=2 * s)
+    elif kind == 'calm':
+        p.arc(mx, my + 10 * s, 15 * s, 235, 305, stroke=INK, width=lw * 1.2)
+    elif kind == 'chew':
+        # cheeks puffed, lips pressed together in a wavy line, pushed to one side
+        for side in (-1, 1):
+            p.arc(mx + side * 38 * s, my + 6 * s, 12 * s, 90 + side * 90 - 60,
+                  90 + side * 90 + 60, stroke=P.SKIN_SHADE, width=lw)
+        p.smooth([(mx - 20 * s, my + 2 * s), (mx - 8 * s, my + 12 * s), (mx + 4 * s, my + 4 * s),
+                  (mx + 16 * s, my + 12 * s), (mx + 24 * s, my + 2 * s), (mx + 10 * s, my - 10 * s),
+                  (mx - 8 * s, my - 9 * s)], fill=LIPSTICK, stroke=INK, width=lw)
+        p.ellipse(mx + 2 * s, my + 1 * s, 14 * s, 4 * s, fill=MOUTH_IN)
+    elif kind == 'open':
+        p.ellipse(mx, my - 2 * s, 19 * s, 17 * s, fill=LIPSTICK, stroke=INK, width=lw)
+        p.ellipse(mx, my - 2 * s, 13 * s, 11 * s, fill=MOUTH_IN)
+        p.ellipse(mx, my - 8 * s, 8 * s, 4 * s, fill=TONGUE)
+        p.rect(mx - 8 * s, my + 5 * s, 16 * s, 4 * s, fill=P.WHITE, radius=2 * s)
+    elif kind == 'sip':
+        p.ellipse(mx + 3 * s, my - 3 * s, 10 * s, 9 * s, fill=LIPSTICK, stroke=INK, width=lw)
+        p.ellipse(mx + 3 * s, my - 3 * s, 4 * s, 3.5 * s, fill=MOUTH_IN)
+        p.arc(mx + 26 * s, my + 4 * s, 9 * s, 120, 240, stroke=P.SKIN_SHADE, width=lw)
+    elif kind == 'thermometer':
+        p.ellipse(mx, my - 3 * s, 14 * s, 10 * s, fill=LIPSTICK, stroke=INK, width=lw)
+        p.ellipse(mx, my - 3 * s, 8 * s, 5 * s, fill=MOUTH_IN)
+
+
+def head(p, cx, cy, r, open_eyes=True):
+    hair_back(p, cx, cy, r)
+    face(p, cx, cy, r)
+    if open_eyes:
+        eyes(p, cx, cy, r)
+
+
+# ------------------------------------------------------------------ arms and clothes
+def arm(p, pts, width, sleeve=None, hand=True):
+    """An arm along pts (shoulder ... wrist); the hand is drawn at the last point."""
+    p.line(pts, stroke=INK, width=width + 6)
+    p.line(pts, stroke=P.SKIN, width=width)
+    if hand:
+        x, y = pts[-1]
+        px, py = pts[-2]
+        a = math.atan2(y - py, x - px)
+        hx, hy = x + math.cos(a) * width * 0.35, y + math.sin(a) * width * 0.35
+        p.ellipse(hx, hy, width * 0.78, width * 0.62, fill=P.SKIN, stroke=INK, width=3,
+                  angle=math.degrees(a))
+        tx, ty = hx + math.cos(a + 1.3) * width * 0.55, hy + math.sin(a + 1.3) * width * 0.55
+        p.ellipse(tx, ty, width * 0.3, width * 0.2, fill=P.SKIN, stroke=INK, width=2.5,
+                  angle=math.degrees(a + 1.3))
+    if sleeve:
+        x, y = pts[0]
+        p.circle(x, y, width * 0.95, fill=sleeve, stroke=INK, width=3)
+
+
+def bodice(p, cx, shoulder_y, waist_y, half, colour, neck=True, s=1.0):
+    """The top of a dress: shoulders to an empire waist with a ribbon, puff sleeves."""
+    deep = P.mix(colour, INK, 0.22)
+    for side in (-1, 1):
+        p.ellipse(cx + side * half * 0.98, shoulder_y - 18 * s, 34 * s, 38 * s, fill=colour,
+                  stroke=INK, width=3 * s)
+        p.arc(cx + side * half * 0.98, shoulder_y - 18 * s, 22 * s, 200, 340, stroke=deep,
+              width=3 * s)
+    p.smooth([(cx - half, shoulder_y - 10 * s), (cx - half * 0.55, shoulder_y + 6 * s),
+              (cx, shoulder_y + 2 * s), (cx + half * 0.55, shoulder_y + 6 * s),
+              (cx + half, shoulder_y - 10 * s), (cx + half * 0.86, waist_y),
+              (cx - half * 0.86, waist_y)], fill=colour, stroke=INK, width=3.5 * s)
+    if neck:
+        p.smooth([(cx - 30 * s, shoulder_y + 3 * s), (cx, shoulder_y - 26 * s),
+                  (cx + 30 * s, shoulder_y + 3 * s)], fill=P.SKIN, stroke=INK, width=3 * s,
+                 closed=True)
+    p.rect(cx - half * 0.88, waist_y - 9 * s, half * 1.76, 18 * s, fill=P.WHITE, stroke=INK,
+           width=2.5 * s, radius=8 * s)
+    ui.heart(p, cx, waist_y, 11 * s, P.PINK_DEEP, stroke=INK, width=2 * s)
+
+
+def bump(p, cx, cy, rx, ry, colour, s=1.0):
+    """The baby bump under the dress: a round, lighter belly with a soft shine."""
+    p.ellipse(cx, cy, rx, ry, fill=colour)
+    p.arc(cx, cy, rx * 0.97, 215, 330, stroke=P.mix(colour, INK, 0.35), width=3 * s)
+    p.ellipse(cx - rx * 0.3, cy + ry * 0.3, rx * 0.35, ry * 0.22, fill=(1, 1, 1, 0.3), angle=20)
+
+
+def neck(p, cx, shoulder_y, top_y, s=1.0):
+    p.rect(cx - 20 * s, shoulder_y - 20 * s, 40 * s, top_y - shoulder_y + 20 * s, fill=P.SKIN,
+           stroke=INK, width=3 * s, radius=12 * s)
+
+
+# ------------------------------------------------------------------------- meal screen
+M_HEAD = (168, 800, 98)        # centre x, centre y, radius in the body frame
+M_ELBOW = (2, 580)
+
+
+def meal_mouth_ok():
+    mx, my = mouth_point(*M_HEAD)
+    assert abs(mx - 168) < 1 and abs(my - 751) < 1, (mx, my)
+
+
+def meal_body(p):
+    cx = 168
+    sh = 664
+    # the chair back behind her
+    p.rect(18, 300, 300, 380, fill=P.WOOD, stroke=P.WOOD_DEEP, width=5, radius=40)
+    p.rect(40, 320, 256, 330, fill=P.mix(P.WOOD, P.WHITE, 0.3), radius=30)
+    neck(p, cx, sh, 740)
+    # right arm (viewer's right): down to the table
+    arm(p, [(284, sh - 20), (316, 520), (300, 360)], 34)
+    # the skirt below the bump, then the bodice and the bump
+    p.smooth([(48, 480), (290, 480), (320, 300), (18, 300)], fill=DRESS, stroke=INK, width=4)
+    bodice(p, cx, sh, 540, 118, DRESS)
+    bump(p, 172, 440, 98, 86, P.mix(DRESS, P.WHITE, 0.12))
+    # left upper arm down to the elbow, where the forearm picture hangs
+    arm(p, [(54, sh - 20), (28, 620), (10, 584)], 34, hand=False)
+    bodice_sleeve(p, 50, sh - 18, DRESS)
+    bodice_sleeve(p, 286, sh - 18, DRESS)
+
+
+def bodice_sleeve(p, x, y, colour, s=1.0):
+    p.ellipse(x, y, 34 * s, 38 * s, fill=colour, stroke=INK, width=3 * s)
+    p.arc(x, y, 22 * s, 200, 340, stroke=P.mix(colour, INK, 0.22), width=3 * s)
+
+
+def meal_forearm(p, s=1.0, x0=2, y0=580):
+    """The forearm from the elbow pivot across to the hand resting on the bump."""
+    arm(p, [(x0 + 8 * s, y0), (x0 + 90 * s, y0 - 10 * s), (x0 + 150 * s, y0 - 12 * s)], 32 * s)
+
+
+def meal_part(name, w, h):
+    b = name[:-4]
+    if b == 'MomCare_Cutting_mom_Body':
+        p = window(w, h, (w / 2, h / 2))
+        meal_body(p)
+        return p
+    # the face layer: its frame lies at (0, 222) in the body frame
+    if b == 'MomCare_Cutting_mom_face':
+        p = window(w, h, (168, 740), (0.5, 0.7))
+        head(p, *M_HEAD)
+        return p
+    mouths = {'MomCare_Cutting_main_mouth': 'smile', 'MomCare_Cutting_animation_1': 'chew',
+              'MomCare_Cutting_animation_3': 'open', 'MomCare_Cutting_liquid_mouth_ani': 'sip'}
+    if b in mouths:
+        p = window(w, h, mouth_point(*M_HEAD))
+        mouth(p, *M_HEAD, mouths[b])
+        return p
+    if b == 'MomCare_Cutting_close_eye':
+        p = window(w, h, mouth_point(*M_HEAD))
+        eyes_closed(p, *M_HEAD)
+        return p
+    if b == 'MomCare_Cutting_mom_hand':
+        p = window(w, h, M_ELBOW, (0, 0.5))
+        meal_forearm(p)
+        return p
+    return None
+
+
+# ---------------------------------------------------------------- standing mother
+# Units: the dress-up frame (s = 1). The shopping mother is the same figure at s = 0.8.
+def standing(cx, base, s):
+    """Key points of the standing mother."""
+    r = 86 * s
+    return {
+        'cx': cx, 's': s, 'r': r, 'base': base,
+        'head': (cx, base + 773 * s, r),
+        'shoulder_y': base + 645 * s, 'half': 120 * s,
+        'waist_y': base + 560 * s, 'hem_y': base + 230 * s,
+        'bump': (cx + 6 * s, base + 452 * s, 96 * s, 92 * s),
+        'feet': [(cx - 40 * s, base + 22 * s), (cx + 40 * s, base + 22 * s)],
+    }
+
+
+def standing_body(p, g, dressed=None, left_upper_only=False, left_arm=True):
+    """Legs, feet, right arm, neck, head with open eyes; the dress if dressed is a colour."""
+    s, cx = g['s'], g['cx']
+    sh, half = g['shoulder_y'], g['half']
+    for (fx, fy) in g['feet']:
+        p.line([(fx, fy + 14 * s), (fx + (3 if fx > cx else -3) * s, g['hem_y'] + 40 * s)],
+               stroke=INK, width=50 * s)
+        p.line([(fx, fy + 14 * s), (fx + (3 if fx > cx else -3) * s, g['hem_y'] + 40 * s)],
+               stroke=P.SKIN, width=44 * s)
+        p.ellipse(fx + (10 if fx > cx else -10) * s, fy, 36 * s, 18 * s, fill=P.SKIN, stroke=INK,
+                  width=3 * s)
+    # right arm hanging a little out, hand beside the skirt
+    arm(p, [(cx + half * 0.98, sh - 20 * s), (cx + half + 28 * s, sh - 150 * s),
+            (cx + half + 34 * s, sh - 262 * s)], 30 * s)
+    if left_arm and left_upper_only:
+        arm(p, [(cx - half * 0.98, sh - 20 * s), (cx - half - 18 * s, sh - 80 * s),
+                (cx - half - 24 * s, sh - 104 * s)], 30 * s, hand=False)
+    neck(p, cx, sh, g['head'][1] - g['r'] * 0.6, s)
+    if dressed is None:
+        # a plain white slip under the dresses
+        p.rect(cx - half * 0.85, g['hem_y'] + 120 * s, half * 1.7, sh - g['hem_y'] - 130 * s,
+               fill=P.WHITE, stroke=INK, width=3 * s, radius=40 * s)
+    else:
+        dress(p, g, 0, dressed)
+    head(p, *g['head'])
+
+
+DRESSES = [
+    # colour, pattern, skirt length (0 knee .. 1 ankle), sleeves
+    ('#f59ab8', 'dots', 0.0, 'puff'),
+    ('#a7d8f5', 'stars', 0.3, 'puff'),
+    ('#b8e3a0', 'flowers', 0.0, 'cap'),
+    ('#ffe28a', 'hearts', 0.2, 'puff'),
+    ('#cdb8f0', 'stripes', 0.9, 'cap'),
+    ('#ffc9a3', 'frill', 0.1, 'puff'),
+    ('#9fd8d0', 'dots', 0.9, 'none'),
+    ('#f7a8a8', 'flowers', 0.5, 'puff'),
+    ('#f5c2e7', 'stars', 0.0, 'cap'),
+    ('#ffffff', 'hearts', 0.9, 'puff'),
+    ('#7fb6e8', 'stripes', 0.3, 'cap'),
+]
+
+
+def dress(p, g, n, colour=None):
+    """Dress n (1 to 11; 0 = the everyday dress in colour) over the standing mother."""
+    s, cx = g['s'], g['cx']
+    sh, half, waist = g['shoulder_y'], g['half'], g['waist_y']
+    if n:
+        colour, pattern, length, sleeves = DRESSES[n - 1]
+    else:
+        pattern, length, sleeves = 'dots', 0.0, 'puff'
+    deep = P.mix(colour, INK, 0.22)
+    light = P.mix(colour, P.WHITE, 0.5) if colour != '#ffffff' else '#ffd0de'
+    hem = g['hem_y'] - length * 150 * s
+    spread = (128 + length * 30) * s
+    # skirt from the ribbon to the hem, flaring over the bump
+    skirt = [(cx - half * 0.86, waist), (cx + half * 0.86, waist), (cx + half * 0.98, waist - 120 * s),
+             (cx + spread, hem + 10 * s), (cx + spread * 0.5, hem - 6 * s), (cx, hem),
+             (cx - spread * 0.5, hem - 6 * s), (cx - spread, hem + 10 * s),
+             (cx - half * 0.98, waist - 120 * s)]
+    p.smooth(skirt, fill=colour, stroke=INK, width=3.5 * s)
+    bx, by, brx, bry = g['bump']
+    bump(p, bx, by, brx, bry, P.mix(colour, P.WHITE, 0.1), s)
+    # pattern on the skirt, kept inside it by a clip
+    cr = p.cr
+    cr.save()
+    cr.move_to(*skirt[0])
+    for q in skirt[1:]:
+        cr.line_to(*q)
+    cr.close_path()
+    cr.clip()
+    if pattern == 'dots':
+        for i, y in enumerate(range(int(hem), int(waist), int(46 * s) or 1)):
+            for x in range(int(cx - spread) + (i % 2) * int(23 * s), int(cx + spread), int(46 * s)):
+                p.circle(x, y, 7 * s, fill=light)
+    elif pattern == 'stars':
+        for i, y in enumerate(range(int(hem) + 20, int(waist), int(60 * s) or 1)):
+            for x in range(int(cx - spread) + (i % 2) * int(30 * s), int(cx + spread), int(60 * s)):
+                ui.star(p, x, y, 11 * s, 5 * s, light)
+    elif pattern == 'hearts':
+        for i, y in enumerate(range(int(hem) + 20, int(waist), int(58 * s) or 1)):
+            for x in range(int(cx - spread) + (i % 2) * int(29 * s), int(cx + spread), int(58 * s)):
+                ui.heart(p, x, y, 9 * s, light if colour != '#ffffff' else '#ffb3c7')
+    elif pattern == 'flowers':
+        for i, y in enumerate(range(int(hem) + 24, int(waist), int(70 * s) or 1)):
+            for x in range(int(cx - spread) + (i % 2) * int(35 * s), int(cx + spread), int(70 * s)):
+                for k in range(5):
+                    a = math.radians(90 + 72 * k)
+                    p.circle(x + 8 * s * math.cos(a), y + 8 * s * math.sin(a), 6 * s, fill=P.WHITE)
+                p.circle(x, y, 5 * s, fill='#ffd35c')
+    elif pattern == 'stripes':
+        for x in range(int(cx - spread), int(cx + spread), int(40 * s)):
+            p.rect(x, hem - 20 * s, 16 * s, waist - hem + 20 * s, fill=light)
+    elif pattern == 'frill':
+        for k in range(4):
+            y = hem + 30 * s + k * 60 * s
+            p.line([(cx - spread, y), (cx + spread, y)], stroke=light, width=10 * s)
+    cr.restore()
+    # a frilled hem
+    for k in range(-6, 7):
+        x = cx + k * spread / 6.5
+        p.circle(x, hem + 4 * s - abs(k) * -1.2 * s, 12 * s, fill=P.WHITE if colour != '#ffffff'
+                 else '#ffd0de', stroke=INK, width=2 * s)
+    p.smooth(skirt, fill=None, stroke=INK, width=3.5 * s)
+    bump(p, bx, by, brx, bry, P.mix(colour, P.WHITE, 0.1), s)
+    bodice(p, cx, sh, waist, half, colour, neck=True, s=s)
+    if sleeves == 'puff':
+        pass
+    elif sleeves == 'cap':
+        for side in (-1, 1):
+            p.ellipse(cx + side * half * 0.98, sh - 18 * s, 30 * s, 26 * s, fill=colour,
+                      stroke=INK, width=3 * s)
+    else:
+        for side in (-1, 1):
+            p.ellipse(cx + side * half * 0.98, sh - 18 * s, 34 * s, 38 * s, fill=P.SKIN,
+                      stroke=INK, width=3 * s)
+    if pattern == 'frill' or n in (5, 10):
+        p.ellipse(cx, sh - 4 * s, 44 * s, 12 * s, fill=P.WHITE, stroke=INK, width=2.5 * s)
+    if deep:
+        pass
+
+
+PURSES = [
+    ('#f27ea0', 'round'), ('#5aaee6', 'box'), ('#ffae5c', 'heart'), ('#9d7fdc', 'round'),
+    ('#5fc9a0', 'box'), ('#f26d6d', 'heart'), ('#c48f5c', 'box'), ('#ffd35c', 'round'),
+]
+
+
+def purse(p, cx, cy, n, size=1.0):
+    """Purse n centred at (cx, cy); about 150 x 170 at size 1, the handle at the top."""
+    colour, shape = PURSES[(n - 1) % 8]
+    s = size
+    deep = P.mix(colour, INK, 0.3)
+    p.arc(cx, cy + 20 * s, 46 * s, 15, 165, stroke=INK, width=14 * s)
+    p.arc(cx, cy + 20 * s, 46 * s, 15, 165, stroke=deep, width=8 * s)
+    by = cy - 28 * s
+    if shape == 'round':
+        p.smooth([(cx - 66 * s, by + 30 * s), (cx + 66 * s, by + 30 * s), (cx + 58 * s, by - 34 * s),
+                  (cx, by - 52 * s), (cx - 58 * s, by - 34 * s)], fill=colour, stroke=INK,
+                 width=4 * s)
+        p.arc(cx, by + 30 * s, 66 * s, 200, 340, stroke=deep, width=4 * s)
+    elif shape == 'box':
+        p.rect(cx - 66 * s, by - 50 * s, 132 * s, 92 * s, fill=colour, stroke=INK, width=4 * s,
+               radius=18 * s)
+        p.polygon([(cx - 66 * s, by + 38 * s), (cx + 66 * s, by + 38 * s), (cx, by - 6 * s)],
+                  fill=deep, stroke=INK, width=3 * s)
+    else:
+        ui.heart(p, cx, by - 4 * s, 58 * s, colour, stroke=INK, width=4 * s)
+    p.circle(cx, by - 2 * s if shape != 'heart' else by + 10 * s, 9 * s, fill='#ffe28a',
+             stroke=INK, width=2.5 * s)
+    p.ellipse(cx - 34 * s, by + 4 * s, 12 * s, 7 * s, fill=(1, 1, 1, 0.35), angle=30)
+
+
+SANDALS = ['#f27ea0', '#5aaee6', '#ffd35c', '#9d7fdc', '#ffffff', '#5fc9a0', '#ffae5c',
+           '#f26d6d', '#c48f5c', '#ff8fb1']
+
+
+def sandal(p, fx, fy, n, s=1.0, mirror=1):
+    """One sandal on the foot whose centre is (fx, fy); mirror -1 for the left foot."""
+    c = SANDALS[(n - 1) % 10]
+    deep = P.mix(c, INK, 0.3) if c != '#ffffff' else '#d9cfe0'
+    heel = n in (2, 5, 8)
+    x = fx + mirror * 8 * s
+    # the sole, with a heel for some pairs
+    p.rect(x - 36 * s, fy - 20 * s, 72 * s, 12 * s, fill=deep, stroke=INK, width=3 * s,
+           radius=6 * s)
+    if heel:
+        p.rect(x - mirror * 30 * s - 8 * s, fy - 40 * s, 16 * s, 24 * s, fill=deep, stroke=INK,
+               width=3 * s, radius=4 * s)
+    # straps over the foot
+    p.rect(x - 28 * s, fy - 4 * s, 56 * s, 14 * s, fill=c, stroke=INK, width=3 * s, radius=7 * s)
+    p.rect(x - 10 * s, fy - 12 * s, 14 * s, 40 * s, fill=c, stroke=INK, width=3 * s, radius=7 * s)
+    deco = n % 3
+    if deco == 0:
+        ui.heart(p, x + mirror * 14 * s, fy + 6 * s, 8 * s, P.WHITE, stroke=INK, width=2 * s)
+    elif deco == 1:
+        for k in range(5):
+            a = math.radians(90 + 72 * k)
+            p.circle(x + mirror * 16 * s + 6 * s * math.cos(a), fy + 6 * s + 6 * s * math.sin(a),
+                     5 * s, fill=P.WHITE, stroke=INK, width=1.5 * s)
+        p.circle(x + mirror * 16 * s, fy + 6 * s, 4 * s, fill='#ffd35c')
+    else:
+        p.polygon([(x + mirror * 12 * s, fy + 6 * s), (x + mirror * 26 * s, fy + 14 * s),
+                   (x + mirror * 26 * s, fy - 2 * s)], fill=P.WHITE, stroke=INK, width=2 * s)
+
+
+def card(w, h, colour='#fff7ee', rim='#ffb3c7'):
+    pic = Picture(w, h)
+    pic.rect(6, 4, w - 12, h - 10, fill=P.mix(rim, INK, 0.2), radius=26)
+    pic.rect(6, 8, w - 12, h - 14, fill=colour, stroke=rim, width=6, radius=26)
+    return pic
+
+
+def scaled_into(pic, bbox, margin, drawer):
+    x0, y0, x1, y1 = bbox
+    w, h = pic.width, pic.height
+    sc = min((w - 2 * margin) / (x1 - x0), (h - 2 * margin) / (y1 - y0))
+    cr = pic.cr
+    cr.save()
+    cr.translate(w / 2, h / 2)
+    cr.scale(sc, sc)
+    cr.translate(-(x0 + x1) / 2, -(y0 + y1) / 2)
+    drawer(pic)
+    cr.restore()
+    return pic
+
+
+# ---------------------------------------------------------------------- shopping screen
+SHOP = standing(127, 18, 0.8)
+
+
+def shop_part(name, w, h):
+    b = name[:-4]
+    if b == 'shopping_mom_shop':
+        p = window(w, h, (w / 2, h / 2))
+        g = SHOP
+        standing_body(p, g, dressed=DRESS, left_upper_only=True)
+        mouth(p, *g['head'], 'smile')
+        return p
+    if b == 'shopping_eye_close':
+        p = window(w, h, (w / 2, h / 2))
+        eyes_closed(p, *SHOP['head'])
+        return p
+    return None
+
+
+# --------------------------------------------------------------------- dress-up screen
+DRESSUP = standing(290, 100, 1.0)
+D_HAND_FRAME = (170, 745)      # the left hand's position; anchor (0.25, 0.65)
+D_PURSE_AT = (324, 560)        # the purse's place in the left hand's frame
+
+
+def dressup_left_arm(p):
+    g = DRESSUP
+    sh, half, cx = g['shoulder_y'], g['half'], g['cx']
+    # elbow out at the side, forearm across the tummy; the purse hangs from the wrist
+    arm(p, [(cx - half * 0.98, sh - 14), (cx - half - 26, sh - 110), (cx - 40, sh - 112),
+            (cx + 40, sh - 100)], 30)
+
+
+def dressup_purse_point():
+    """Where the purse's centre lands in the container frame."""
+    w, h = 640, 1136
+    x0, y0 = D_HAND_FRAME[0] - 0.25 * w, D_HAND_FRAME[1] - 0.65 * h
+    return x0 + D_PURSE_AT[0], y0 + D_PURSE_AT[1]
+
+
+def dressup_part(name, w, h):
+    import re
+    b = name[:-4]
+    g = DRESSUP
+    if b == 'DressUP_Mom_leg':
+        p = window(w, h, (320, 568))
+        standing_body(p, g, left_arm=False)
+        return p
+    m = re.match(r'DressUP_Cloth_Big_(\d+)$', b)
+    if m:
+        p = window(w, h, (320, 568))
+        dress(p, g, int(m.group(1)))
+        return p
+    m = re.match(r'DressUP_Cloth_Icon_(\d+)$', b)
+    if m:
+        n = int(m.group(1))
+        pic = card(w, h)
+        return scaled_into(pic, (140, 60, 440, 780), 20, lambda q: dress(q, g, n))
+    if b == 'DressUP_Left_hand':
+        p = window(w, h, D_HAND_FRAME, (0.25, 0.65))
+        dressup_left_arm(p)
+        return p
+    m = re.match(r'DressUP_Purse_(\d+)$', b)
+    if m:
+        p = Picture(w, h)
+        purse(p, w / 2, h / 2 + 8, int(m.group(1)))
+        return p
+    m = re.match(r'DressUP_Purse_1_Icon_(\d+)$', b)
+    if m:
+        p = card(w, h)
+        purse(p, w / 2, h / 2 + 6, int(m.group(1)), 0.82)
+        return p
+    if b == 'DressUP_face_lip':
+        p = window(w, h, (320, 568))
+        mouth(p, *g['head'], 'smile')
+        return p
+    if b == 'DressUP_Close_eye':
+        p = window(w, h, (320, 568))
+        eyes_closed(p, *g['head'])
+        return p
+    m = re.match(r'DressUP_Sandal_(\d+)$', b)
+    if m:
+        n = int(m.group(1))
+        p = window(w, h, (320, 568))
+        for k, (fx, fy) in enumerate(g['feet']):
+            sandal(p, fx, fy, n, 1.25, -1 if k == 0 else 1)
+        return p
+    m = re.match(r'DressUP_Sandal_Icon_(\d+)$', b)
+    if m:
+        n = int(m.group(1))
+        p = card(w, h)
+        (lx, ly), (rx, ry) = g['feet']
+        return scaled_into(p, (lx - 60, ly - 50, rx + 60, ly + 40), 22,
+                           lambda q: [sandal(q, lx, ly, n, 1.0, -1), sandal(q, rx, ry, n, 1.0, 1)])
+    return None
+
+
+# ---------------------------------------------------------------------- hospital screen
+# Bed frame 750 x 1084 at compress (417, 455): its bottom-left corner lies at (42, -87) on
+# the window, so a window point (x, y) is (x - 42, y + 87) here.
+H_HEAD = (262, 912, 90)
+H_FACE_FRAME = ((224, 702), (0.3, 0.65))   # the face layer inside the mother layer
+H_GOWN = GOWN
+
+
+def hospital_bed(p):
+    frame = '#c9d6e6'
+    frame_deep = '#8fa3bf'
+    # legs and wheels
+    for x in (70, 690):
+        p.rect(x - 12, 240, 24, 200, fill=frame, stroke=frame_deep, width=4, radius=8)
+        p.circle(x, 232, 22, fill=P.GREY_DEEP, stroke=INK, width=3)
+    # the raised back at the head end (left) and the board at the foot (right, off-window)
+    p.polygon([(60, 480), (120, 930), (330, 930), (300, 480)], fill='#eef4fb', stroke=frame_deep,
+              width=5)
+    p.rect(20, 400, 36, 640, fill=frame, stroke=frame_deep, width=5, radius=18)
+    p.circle(38, 1040, 22, fill=frame, stroke=frame_deep, width=5)
+    # mattress with sheet
+    p.rect(40, 420, 710, 90, fill=P.WHITE, stroke=frame_deep, width=5, radius=30)
+    p.rect(40, 440, 710, 24, fill='#e3eefa')
+    p.rect(40, 380, 710, 50, fill=frame, stroke=frame_deep, width=5, radius=16)
+    # pillow against the raised back
+    p.smooth([(110, 860), (170, 990), (380, 990), (420, 900), (360, 760), (160, 760)],
+             fill=P.WHITE, stroke='#b9c7da', width=4)
+
+
+def hospital_body(p):
+    """The mother reclining: gown, belly bump, blanket over the legs, near arm at the left."""
+    cx, cy, r = H_HEAD
+    # legs under the blanket, to the foot end
+    p.smooth([(330, 470), (350, 580), (520, 590), (750, 580), (750, 460)], fill='#f7c6d0',
+             stroke=INK, width=4)
+    for x in range(400, 750, 60):
+        ui.heart(p, x, 525, 12, (1, 1, 1, 0.7))
+    p.rect(420, 572, 330, 28, fill=P.WHITE, stroke=INK, width=3, radius=14)
+    neck(p, cx, 800, 850)
+    p.smooth([(165, 800), (262, 812), (355, 798), (395, 720), (470, 560), (330, 500),
+              (210, 540), (165, 690)], fill=H_GOWN, stroke=INK, width=4)
+    p.smooth([(225, 808), (262, 760), (300, 808)], fill=P.SKIN, stroke=INK, width=3)
+    bump(p, 385, 612, 100, 86, P.mix(H_GOWN, P.WHITE, 0.18))
+    for x, y in ((340, 660), (420, 640), (380, 580), (300, 740), (250, 620)):
+        p.circle(x, y, 5, fill=P.WHITE)
+    # far arm with the hand on top of the bump
+    arm(p, [(350, 770), (400, 720), (372, 690)], 32)
+    p.circle(350, 772, 30, fill=H_GOWN, stroke=INK, width=3)
+    # near arm along her side: elbow by the bed's edge, hand on the sheet
+    arm(p, [(172, 772), (128, 630), (150, 515), (225, 488)], 38)
+    p.circle(172, 772, 36, fill=H_GOWN, stroke=INK, width=3)
+
+
+def hospital_front(p):
+    frame_deep = '#8fa3bf'
+    p.rect(40, 370, 480, 18, fill='#c9d6e6', stroke=frame_deep, width=4, radius=9)
+    for x in range(80, 520, 70):
+        p.rect(x - 5, 380, 10, 40, fill='#c9d6e6', stroke=frame_deep, width=2, radius=5)
+    p.rect(40, 330, 710, 50, fill='#dfe8f4', stroke=frame_deep, width=5, radius=16)
+    p.rect(560, 340, 120, 30, fill=P.WHITE, stroke=frame_deep, width=3, radius=8)
+    ui.heart(p, 620, 355, 9, P.PINK_DEEP)
+
+
+def hospital_face_window(w, h):
+    pos, anchor = H_FACE_FRAME
+    # the face layer is a child of the mother layer, whose frame is the bed frame
+    return window(w, h, pos, anchor)
+
+
+def hospital_lip_window(w, h):
+    """Lips and closed eyes sit at (375, 542) in the face layer, i.e. its centre."""
+    pos, anchor = H_FACE_FRAME
+    fx, fy = pos[0] - anchor[0] * 750, pos[1] - anchor[1] * 1084
+    return window(w, h, (fx + 375, fy + 542))
+
+
+# The family picture after the birth: mother sitting up in the rolled-in bed (drawn at
+# (417, 395) at 0.85) with a twin in each arm. Bed frame point b lands at
+# (56 + 0.85 bx, 21 + 0.85 by) in this picture's frame.
+F_HEAD = (300, 770, 86)
+F_BABIES = [(205, 560, 58, 'boy'), (410, 560, 58, 'girl')]
+
+
+def family(p):
+    cx, cy, r = F_HEAD
+    # blanket over her legs on the bed
+    p.smooth([(120, 420), (150, 520), (700, 520), (740, 420)], fill='#f7c6d0', stroke=INK,
+             width=4)
+    for x in range(170, 720, 60):
+        ui.heart(p, x, 470, 12, (1, 1, 1, 0.7))
+    neck(p, cx, 660, 700)
+    p.smooth([(180, 660), (420, 660), (470, 480), (130, 480)], fill=H_GOWN, stroke=INK, width=4)
+    p.ellipse(cx, 656, 40, 12, fill=P.mix(H_GOWN, INK, 0.15))
+    head(p, cx, cy, r)
+    mouth(p, cx, cy, r, 'smile')
+    # her arms go round the twins: upper arms behind them, hands in front
+    arm(p, [(186, 640), (140, 540), (200, 470)], 34, hand=False)
+    arm(p, [(414, 640), (460, 540), (400, 470)], 34, hand=False)
+    for bx, by, br, kind in F_BABIES:
+        wrapped_baby(p, bx, by, br, kind)
+    for x, y, a in ((262, 470, 10), (338, 470, 170)):
+        p.ellipse(x, y, 26, 20, fill=P.SKIN, stroke=INK, width=3, angle=a)
+
+
+def wrapped_baby(p, cx, cy, r, kind, eyes_open=False, cry=False):
+    """A newborn in a wrap (boy blue, girl pink) with its face at (cx, cy), face radius r."""
+    from . import characters as C
+    wrap = '#a7d8f5' if kind == 'boy' else '#ffb3c7'
+    deep = P.mix(wrap, INK, 0.25)
+    p.smooth([(cx - r * 1.5, cy + r * 0.2), (cx - r * 1.1, cy + r * 1.35), (cx + r * 0.1, cy + r * 1.6),
+              (cx + r * 1.2, cy + r * 1.2), (cx + r * 1.5, cy + r * 0.1), (cx + r * 1.2, cy - r * 1.5),
+              (cx, cy - r * 1.9), (cx - r * 1.2, cy - r * 1.5)], fill=wrap, stroke=INK,
+             width=max(2, r * 0.06))
+    p.circle(cx, cy, r, fill=P.SKIN, stroke=INK, width=max(2, r * 0.06))
+    p.arc(cx, cy, r * 1.12, 20, 160, stroke=P.WHITE, width=r * 0.2)
+    p.smooth([(cx - r * 1.0, cy - r * 0.7), (cx, cy - r * 0.95), (cx + r * 1.0, cy - r * 0.7),
+              (cx + r * 0.7, cy - r * 1.3), (cx - r * 0.7, cy - r * 1.3)], fill=deep,
+             stroke=INK, width=max(2, r * 0.05))
+    if kind == 'girl':
+        ui.heart(p, cx + r * 0.75, cy + r * 1.0, r * 0.22, P.PINK_DEEP, stroke=INK, width=2)
+    else:
+        ui.star(p, cx + r * 0.75, cy + r * 1.0, r * 0.25, r * 0.11, '#ffe28a', stroke=INK, width=2)
+    C.cheeks(p, cx - r * 0.5, cx + r * 0.5, cy - r * 0.3, r * 0.2)
+    baby_face_eyes(p, cx, cy, r, eyes_open)
+    if cry:
+        C.mouth(p, cx, cy - r * 0.5, 'cry', r / 60)
+    else:
+        C.mouth(p, cx, cy - r * 0.45, 'smile', r / 80)
+
+
+def baby_face_eyes(p, cx, cy, r, open_):
+    from . import characters as C
+    lx, rx, y = cx - r * 0.38, cx + r * 0.38, cy + r * 0.05
+    if open_:
+        for x in (lx, rx):
+            p.ellipse(x, y, r * 0.15, r * 0.19, fill=P.SKIN)
+        C.eyes_open(p, lx, rx, y, r=r * 0.13)
+    else:
+        for x in (lx, rx):
+            p.arc(x, y + r * 0.06, r * 0.13, 200, 340, stroke=INK, width=max(2, r * 0.05))
+
+
+def hospital_part(name, w, h):
+    b = name[:-4]
+    if b == 'Hospitalhospital_bed':
+        p = window(w, h, (375, 542))
+        hospital_bed(p)
+        return p
+    if b == 'Hospital_mom':
+        p = window(w, h, (375, 542))
+        hospital_body(p)
+        return p
+    if b == 'Hospital_front_sideBed':
+        p = window(w, h, (375, 542))
+        hospital_front(p)
+        return p
+    if b == 'Hospitalface':
+        p = hospital_face_window(w, h)
+        head(p, *H_HEAD)
+        return p
+    lips = {'Hospitallip1': 'smile', 'Hospitallip2': 'open', 'Hospitallip2_1': 'thermometer'}
+    if b in lips:
+        p = hospital_lip_window(w, h)
+        mouth(p, *H_HEAD, lips[b])
+        return p
+    if b == 'Hospitalcloseeye':
+        p = hospital_lip_window(w, h)
+        eyes_closed(p, *H_HEAD)
+        return p
+    if b == 'Hospital_OT_Mom_babies':
+        p = window(w, h, (375, 542))
+        family(p)
+        return p
+    if b == 'Hospital_OT_Mom_Closeeye':
+        p = window(w, h, (375, 542))
+        eyes_closed(p, *F_HEAD)
+        return p
+    if b in ('Hospital_OT_baby_left_eye', 'Hospital_OT_baby_right_eye'):
+        p = window(w, h, (375, 542))
+        bx, by, br, _ = F_BABIES[0 if 'left' in b else 1]
+        baby_face_eyes(p, bx, by, br, True)
+        return p
+    if b in ('Hospitalhospital_baby1', 'Hospitalhospital_baby2'):
+        p = Picture(w, h)
+        wrapped_baby(p, w / 2, h * 0.56, 62, 'boy' if b.endswith('1') else 'girl',
+                     eyes_open=True)
+        return p
+    return None
+
+
+PART_SETS = [meal_part, shop_part, dressup_part, hospital_part]
