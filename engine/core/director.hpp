@@ -78,6 +78,8 @@ public:
     // --- input ----------------------------------------------------------------------
     void queueTouch(TouchPhase phase, int id, Vec2 windowPoint);
     void queueKey(int keyCode);
+    // True while input waits for a frame to deliver it.
+    bool hasQueuedInput() const { return !input_.empty(); }
     EventDispatcher& eventDispatcher() { return dispatcher_; }
 
     // Back to the first state: no scene, clock at 0, no input, not paused, not ended.

@@ -73,7 +73,13 @@ void Harness::wait(double seconds) {
     for (int i = 0; i < frames && !director().hasEnded(); ++i) frame();
 }
 
-void Harness::flushInput() { frame(); }
+void Harness::flushInput() {
+    // A touch that switches scenes leaves the rest of the queue for the next frame; while
+    // paused or after the end, frames deliver nothing.
+    do {
+        frame();
+    } while (director().hasQueuedInput() && !director().isPaused() && !director().hasEnded());
+}
 
 std::vector<trace::Event> Harness::eventsOf(const std::string& ev, size_t from) const {
     std::vector<trace::Event> found;
