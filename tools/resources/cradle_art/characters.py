@@ -429,8 +429,8 @@ PART_SETS = [sleep_part, dress_baby_part]
 
 
 def draw(name, w, h):
-    from . import mother
-    for f in PART_SETS + mother.PART_SETS:
+    from . import babies, mother
+    for f in PART_SETS + mother.PART_SETS + babies.PART_SETS:
         pic = f(name, w, h)
         if pic is not None:
             return pic

@@ -666,3 +666,59 @@ CLEAR = {'kit:bowl_front', 'kit:glass_front', 'kit:jug_front', 'kit:jug_lid', 'k
          'kit:water_glass_front', 'kit:oven_door_glass', 'kit:syringe_plunger',
          'food:bread_top', 'kit:knob_cap'}
 TOY_EMOJI = ['1F9F8', '1F986', '1F42C', '1F981', '1F430']
+
+
+# ---------------------------------------------------------------- bath tub
+# The tub picture is 600 x 420 at (343, 399): its bottom-left corner lies at (43, 189) on
+# the window. The front's top edge is at y 350 (the window's y 540), so the water surface
+# (window y 465 to 575) shows above it and the baby sits in the water from the chest down.
+TUB_TOP = 350
+
+
+def _tub_outline(pic, w):
+    return [(14, TUB_TOP), (w - 14, TUB_TOP), (w - 30, 170), (w - 110, 72), (110, 72), (30, 170)]
+
+
+@drawer('kit:tub_back')
+def tub_back(arg, name, w, h):
+    pic = Picture(w, h)
+    # the inside of the far wall and the far rim, seen above the front
+    pic.rect(24, TUB_TOP - 60, w - 48, 100, fill='#e6f4fb', stroke='#9fc9e3', width=4, radius=40)
+    pic.rect(10, TUB_TOP + 28, w - 20, 22, fill=P.WHITE, stroke='#9fc9e3', width=4, radius=11)
+    pic.smooth(_tub_outline(pic, w), fill='#d8eef8', stroke='#9fc9e3', width=4, tension=0.3)
+    return pic
+
+
+@drawer('kit:tub_front')
+def tub_front(arg, name, w, h):
+    pic = Picture(w, h)
+    for x in (120, w - 120):                       # little feet
+        pic.ellipse(x, 52, 30, 24, fill='#ffd35c', stroke=P.INK, width=4)
+    body = _tub_outline(pic, w)
+    pic.smooth(body, fill=P.WHITE, stroke=P.INK, width=5, tension=0.3)
+    for i, y in enumerate(range(120, TUB_TOP - 40, 50)):
+        pic.line([(70 + i * 6, y), (w - 70 - i * 6, y)], stroke=(0.65, 0.85, 0.97, 0.5), width=14)
+    for x in range(90, w - 60, 110):
+        ui.star(pic, x, 230, 16, 7, '#ffd0de')
+    pic.rect(2, TUB_TOP - 18, w - 4, 30, fill='#fdfdff', stroke=P.INK, width=5, radius=15)
+    pic.ellipse(w * 0.22, 260, 60, 14, fill=(1, 1, 1, 0.7), angle=8)
+    return pic
+
+
+def _water(w, h, colour, alpha, waves):
+    pic = Picture(w, h)
+    c = P.rgb(colour, alpha)
+    top = h - 10
+    pts = [(0, 0), (w, 0), (w, top)]
+    for i in range(24, -1, -1):
+        x = w * i / 24
+        pts.append((x, top - 6 + math.sin(i * 1.1) * waves))
+    pic.polygon(pts, fill=c)
+    for i in range(5):
+        x = 40 + i * (w - 80) / 4
+        pic.ellipse(x, top - 14, 26, 4, fill=(1, 1, 1, 0.55))
+    return pic
+
+
+DRAWERS['kit:bath_water'] = lambda a, n, w, h: _water(w, h, '#9fdcf5', 0.85, 4)
+DRAWERS['kit:bath_surface'] = lambda a, n, w, h: _water(w, h, '#bfe9fb', 0.72, 5)

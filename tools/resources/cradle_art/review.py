@@ -183,39 +183,95 @@ def hospital_scene():
             N('BT_Back.png', (45, 1001), flip=True), N('BannerAds1.png', (568, 1091))]
 
 
-def bath_scene():
-    kids = [N('Baby_Bath_body.png', (160, 175)), N('Baby_Bath_green_eye_boy.png', (160, 175)),
-            N('Baby_Bath_l_hand.png', (129, 176), anchor=(0.4, 0.5)),
-            N('Baby_Bath_r_hand.png', (199, 176), anchor=(0.6, 0.5)),
-            N('Baby_Bath_boy_hair.png', (167, 332)), N('Baby_Bath_lip1.png', (160, 175))]
+def bath_scene(girl=False, arms='wave', lips=1, foam=False, closed=False):
+    body = 'Baby_Bath_body.png'
+    kids = [N(body, (160, 175), opacity0=True),
+            N('Baby_Bath_l_hand.png', (129, 176), anchor=(0.4, 0.5), visible=arms == 'wave'),
+            N('Baby_Bath_r_hand.png', (199, 176), anchor=(0.6, 0.5), visible=arms == 'wave'),
+            N(body if girl else 'Baby_Bath_green_eye_boy.png', (160, 175)),
+            N('Baby_Bath_l_hand_clap.png', (130, 179), anchor=(0.4, 0.5), visible=arms == 'clap'),
+            N('Baby_Bath_r_hand_clap.png', (127, 175), anchor=(0.4, 0.5), visible=arms == 'clap'),
+            N('Baby_Bath_l_hand_close.png', (130, 185), anchor=(0.4, 0.5), visible=arms == 'fist'),
+            N('Baby_Bath_r_hand_close.png', (127, 185), anchor=(0.4, 0.5), visible=arms == 'fist'),
+            N('Baby_Bath_toy_hand_shoulder.png', (89, 146), anchor=(0.4, 0.5),
+              visible=arms == 'toy'),
+            N('Baby_Bath_toy_hand_shoulder.png', (235, 141), flip=True, visible=arms == 'toy'),
+            N('Baby_Bath_toy_hand.png', (101, 142), anchor=(0.9, 0.85), visible=arms == 'toy'),
+            N('Baby_Bath_toy_hand.png', (225, 137), anchor=(0.1, 0.85), flip=True,
+              visible=arms == 'toy'),
+            N('Baby_Bath_New_shoulder_Left.png', (82, 149), visible=arms == 'ball'),
+            N('Baby_Bath_New_shoulder_1.png', (244, 146), visible=arms == 'ball'),
+            N('Baby_Bath_New_hand_clap.png', (49, 112), (0.9, 1), anchor=(0.1, 0.1),
+              visible=arms == 'ball'),
+            N('Baby_Bath_New_hand_clapRight.png', (276, 113), (0.9, 1), anchor=(0.9, 0.1),
+              visible=arms == 'ball'),
+            N('Baby_Bath_close_eye.png', (160, 175), visible=closed),
+            N('Baby_Bath_girl_hair.png' if girl else 'Baby_Bath_boy_hair.png', (167, 332)),
+            N('Baby_Bath_lip%d.png' % lips, (160, 175))]
+    if foam:
+        kids += [N('Baby_Bath_boy_hair_feen.png', (165, 331)),
+                 N('Baby_Bath_Body_feen.png', (166, 168)), N('Baby_Bath_facefeen.png', (164, 245))]
     return [N('Baby_Bath_baby_bath_bg.png', (320, 568)), N('Baby_Bath_mat.png', (320, 241)),
             N('Baby_Bath_fuvaro.png', (500, 731)), N('Baby_Bath_round_handle.png', (590, 640)),
             N('Baby_Bath_bathtub.png', (343, 399)),
             N('Baby_Bath_water.png', (100, 520), anchor=(0.1, 0.5)),
-            N('Baby_Bath_body.png', (318, 610), children=kids),
+            N('Baby_Bath_body.png', (318, 610), opacity0=True, children=kids),
             N('Baby_Bath_water_half.png', (100, 520), anchor=(0.1, 0.5)),
             N('Baby_Bath_bathtub_front.png', (343, 399)), N('Baby_Bath_nal.png', (57, 629)),
             N('Baby_Bath_nal_handle.png', (55, 596)),
+            N('Baby_Bath_water_animation_2.png', (108, 646), anchor=(0.5, 1)),
             N('Baby_Bath_bottom_panel.png', (320, 110)),
             N('Baby_Bath_toy1.png', (80, 115)), N('Baby_Bath_toy2.png', (230, 115)),
             N('Baby_Bath_toy3.png', (400, 115)), N('Baby_Bath_toy4.png', (560, 115)),
             N('BT_Back.png', (45, 1001), flip=True), N('BannerAds1.png', (568, 1091))]
 
 
-def care_scene():
-    kids = [N('Baby_Care_left_hand.png', (284, 664), anchor=(0.9, 0.6)),
-            N('Baby_Care_right_hand.png', (375, 661), anchor=(0.1, 0.6)),
-            N('Baby_Care_left_leg.png', (303, 538), anchor=(0.8, 0.8)),
-            N('Baby_Care_right_leg.png', (353, 538), anchor=(0.2, 0.8)),
-            N('Baby_Care_chest.png', (330, 636)), N('Baby_Care_BoyHead.png', (330, 636)),
-            N('Baby_Care_lip_1.png', (330, 636)), N('Baby_Care_boy_hair.png', (330, 636)),
-            N('Baby_Care_dirt_diper.png', (326, 527), 1.065)]
+def care_scene(girl=False, wrap=None, lips=1, closed=False):
+    g = 'girl' if girl else 'boy'
+    limbs = wrap is None
+    kids = [N('Baby_Care_left_hand.png', (284, 664), anchor=(0.9, 0.6), visible=wrap != 'all'
+              and wrap != 'left'),
+            N('Baby_Care_right_hand.png', (375, 661), anchor=(0.1, 0.6), visible=wrap != 'all'),
+            N('Baby_Care_left_leg.png', (303, 538), anchor=(0.8, 0.8), visible=wrap != 'all'
+              and wrap != 'left'),
+            N('Baby_Care_right_leg.png', (353, 538), anchor=(0.2, 0.8), visible=wrap != 'all'),
+            N('Baby_Care_chest.png', (330, 636)),
+            N('Baby_Care_GirlsHead.png' if girl else 'Baby_Care_BoyHead.png', (330, 636)),
+            N('Baby_Care_close_eye.png', (330, 636), visible=closed),
+            N('Baby_Care_lip_%d.png' % lips, (330, 636)),
+            N('Baby_Care_Girl_hair.png' if girl else 'Baby_Care_boy_hair.png', (330, 636)),
+            N('Baby_Care_dirt_diper.png', (326, 527), 1.065, visible=limbs)]
+    under = []
+    over = []
+    if wrap is not None:
+        under.append(N('Baby_Care_%s_head_part.png' % g, (320, 630)))
+        if wrap == 'open':
+            under += [N('Baby_Care_%s_left_back.png' % g, (320, 630)),
+                      N('Baby_Care_%s_right_back.png' % g, (320, 630))]
+        elif wrap == 'left':
+            under.append(N('Baby_Care_%s_right_back.png' % g, (320, 630)))
+            over.append(N('Baby_Care_%s_left_cover.png' % g, (320, 630)))
+        else:
+            over.append(N('Baby_Care_%s_cloth.png' % g, (320, 630)))
     return [N('Baby_Care_babycare_bg.png', (320, 568)), N('Baby_Care_baby_trolly.png', (320, 568)),
-            N('Baby_Care_pillow.png', (320, 793)),
-            N('Baby_Care_chest-.png', (316, 573), children=kids),
+            N('Baby_Care_pillow.png', (320, 793))] + under + [
+            N('Baby_Care_chest-.png', (316, 573), children=kids)] + over + [
             N('Baby_Care_bottom_panel.png', (320, 131), (1, 1)),
             N('BT_Back.png', (45, 1001), flip=True), N('BannerAds1.png', (568, 1091))]
 
+
+def care_choice_scene():
+    def panel(img, face, eyes, y):
+        return N(img, (330, y), 0.9, children=[
+            N('Baby_Care_ballon_2.png', (65, 100), anchor=(0.5, 0)),
+            N('Baby_Care_ballon_1.png', (0, 115), anchor=(0.5, 0)),
+            N('Baby_Care_ballon_3.png', (370, 100), anchor=(0.5, 0)),
+            N('Baby_Care_ballon_4.png', (430, 115), anchor=(0.5, 0)),
+            N(face, (215, 225)), N(eyes, (215, 225))])
+    return [N('Baby_Care_bg.png', (320, 568)),
+            panel('Baby_Care_boy_label.png', 'Baby_Care_boy.png', 'Baby_Care_boy_eye.png', 700),
+            panel('Baby_Care_girl_label.png', 'Baby_Care_girl.png', 'Baby_Care_girl_eye.png', 200),
+            N('BT_Back.png', (45, 1001), flip=True), N('BannerAds1.png', (568, 1091))]
 
 def shopping_scene():
     mom = N('shopping_mom_shop.png', (90, 415), children=[
@@ -266,7 +322,16 @@ PREVIEWS = {
     'preview_mother_dressup.png': mother_dress_scene,
     'preview_mother_dressup_2.png': lambda: mother_dress_scene(7, 6, 2, closed=True),
     'preview_bath.png': bath_scene,
+    'preview_bath_girl_clap.png': lambda: bath_scene(True, 'clap', 3),
+    'preview_bath_fist_foam.png': lambda: bath_scene(False, 'fist', 4, foam=True, closed=True),
+    'preview_bath_ball.png': lambda: bath_scene(True, 'ball', 1),
+    'preview_bath_toy.png': lambda: bath_scene(False, 'toy', 2),
     'preview_baby_care.png': care_scene,
+    'preview_baby_care_girl_cry.png': lambda: care_scene(True, lips=2, closed=True),
+    'preview_baby_care_wrap_open.png': lambda: care_scene(False, 'open', 4),
+    'preview_baby_care_wrap_half.png': lambda: care_scene(True, 'left', 3),
+    'preview_baby_care_wrapped.png': lambda: care_scene(True, 'all', 4),
+    'preview_baby_care_choice.png': care_choice_scene,
 }
 
 
