@@ -60,6 +60,9 @@ private:
     friend class Node;
     friend class Director;
     Node* target_ = nullptr;
+    // The node whose list runs this action. Only compared, never followed: an action run
+    // again on another node belongs to that node alone from then on.
+    const Node* runner_ = nullptr;
     bool done_ = false;
     bool stopped_ = false;
     // Set for an action started while the frame's actions were being stepped: it joins

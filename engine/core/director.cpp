@@ -161,7 +161,7 @@ void Director::runStartedThisFrame() {
         startedThisFrame_.clear();
         for (auto& [node, action] : started) {
             action->startedThisFrame_ = false;
-            if (!node->isRunning() || action->isStopped() || action->isDone()) continue;
+            if (!node->isRunning() || !node->isLive(*action)) continue;
             action->step(0);
         }
     }

@@ -183,6 +183,7 @@ Ref<Action> Node::runAction(const Ref<Action>& action) {
     if (!action) return action;
     // Running an action that is still running elsewhere restarts it here.
     action->start(this);
+    action->runner_ = this;
     // Running it again while it runs restarts it; it is still stepped once per frame.
     if (std::find(actions_.begin(), actions_.end(), action) == actions_.end())
         actions_.push_back(action);
@@ -193,32 +194,40 @@ Ref<Action> Node::runAction(const Ref<Action>& action) {
 }
 
 void Node::stopAllActions() {
-    for (auto& action : actions_) action->stop();
+    for (auto& action : actions_)
+        if (owns(*action)) action->stop();
     compactActions();
 }
 
 void Node::stopAction(const Ref<Action>& action) {
     if (!action) return;
     for (auto& a : actions_)
-        if (a == action) a->stop();
+        if (a == action && owns(*a)) a->stop();
     compactActions();
 }
 
 void Node::stopActionsByTag(int tag) {
     for (auto& a : actions_)
-        if (a->tag() == tag) a->stop();
+        if (a->tag() == tag && owns(*a)) a->stop();
     compactActions();
 }
 
+bool Node::owns(const Action& action) const { return action.runner_ == this; }
+
+bool Node::isLive(const Action& action) const {
+    return owns(action) && !action.isDone() && !action.isStopped();
+}
+
 int Node::numberOfRunningActions() const {
-    return static_cast<int>(std::count_if(actions_.begin(), actions_.end(), [](const auto& a) {
-        return !a->isDone() && !a->isStopped();
-    }));
+    return static_cast<int>(std::count_if(actions_.begin(), actions_.end(),
+                                          [this](const auto& a) { return isLive(*a); }));
 }
 
 void Node::compactActions() {
     if (actionIterationDepth_ > 0) return;
-    std::erase_if(actions_, [](const Ref<Action>& a) { return a->isDone() || a->isStopped(); });
+    std::erase_if(actions_, [this](const Ref<Action>& a) {
+        return a->isDone() || a->isStopped() || !owns(*a);
+    });
 }
 
 void Node::advanceActions(double dt) {
@@ -228,7 +237,7 @@ void Node::advanceActions(double dt) {
     ++actionIterationDepth_;
     for (size_t i = 0; i < actions_.size(); ++i) {
         Ref<Action> action = actions_[i];
-        if (action->startedThisFrame_ || action->isDone() || action->isStopped()) continue;
+        if (action->startedThisFrame_ || !isLive(*action)) continue;
         action->step(dt);
         if (!running_) break;
     }
@@ -304,8 +313,7 @@ void Node::advanceTimers(double dt) {
 // --- lifecycle --------------------------------------------------------------------------
 
 bool Node::hasWork() const {
-    return std::any_of(actions_.begin(), actions_.end(),
-                       [](const auto& a) { return !a->isDone() && !a->isStopped(); }) ||
+    return std::any_of(actions_.begin(), actions_.end(), [this](const auto& a) { return isLive(*a); }) ||
            std::any_of(timers_.begin(), timers_.end(), [](const auto& t) { return !t->cancelled; });
 }
 
@@ -324,7 +332,7 @@ void Node::onEnter() {
     if (director.isAdvancing() && !registeredForTicks_) {
         Ref<Node> self = shared_from_this();
         for (const auto& action : actions_)
-            if (!action->isDone() && !action->isStopped() && !action->startedThisFrame_)
+            if (isLive(*action) && !action->startedThisFrame_)
                 director.startDuringAdvance(self, action);
     }
     if (hasWork()) registerForTicks();

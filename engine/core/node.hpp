@@ -160,6 +160,9 @@ private:
     void advanceTimers(double dt);
     bool hasWork() const;
     void compactActions();
+    // Whether this node's list runs `action` (an action run again elsewhere moves there).
+    bool owns(const Action& action) const;
+    bool isLive(const Action& action) const;
     void compactTimers();
     void insertChild(const Ref<Node>& child, int zOrder);
     // Tells a child already taken off the list that it left, and lets it go.

@@ -278,3 +278,34 @@ TEST_F(ActionTest, ACallBackMayStopEverythingAndStartAfresh) {
 
 }  // namespace
 }  // namespace cradle
+
+namespace cradle {
+namespace {
+
+// An action run on a second node moves there: the first node no longer steps or stops
+// it, and it never follows the first node's pointer again once that node is gone.
+TEST(ActionOwnership, AnActionRunAgainOnAnotherNodeMovesThere) {
+    Harness harness;
+    auto scene = Scene::create();
+    Director::instance().runWithScene(scene);
+    auto first = Node::create();
+    auto second = Node::create();
+    scene->addChild(first);
+    scene->addChild(second);
+
+    auto move = act::moveBy(1.0, {60, 0});
+    first->runAction(move);
+    harness.wait(0.5);
+    second->runAction(move);
+    first->stopAllActions();
+    EXPECT_EQ(first->numberOfRunningActions(), 0);
+    EXPECT_EQ(second->numberOfRunningActions(), 1);
+
+    first->removeFromParent();
+    first.reset();
+    harness.wait(1.0);
+    EXPECT_FLOAT_EQ(second->position().x, 60);
+}
+
+}  // namespace
+}  // namespace cradle
