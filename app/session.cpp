@@ -48,13 +48,12 @@ int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream
     Size window = platform.windowSize();
     trace::emit("start", {{"window", std::vector<double>{window.width, window.height}}});
 
-    if (!GameApp::instance().applicationDidFinishLaunching()) {
-        err << "cradle: start-up failed: the level menu could not be built\n";
-        endRun(director);
-        return 1;
-    }
-    if (!setup.screen.empty() && !SceneManager::openByName(setup.screen)) {
-        err << "cradle: the screen '" << setup.screen << "' could not be built\n";
+    // With --screen the named screen is the first scene, instead of the level menu.
+    if (!GameApp::instance().applicationDidFinishLaunching(setup.screen)) {
+        if (setup.screen.empty())
+            err << "cradle: start-up failed: the level menu could not be built\n";
+        else
+            err << "cradle: the screen '" << setup.screen << "' could not be built\n";
         endRun(director);
         return 1;
     }

@@ -16,7 +16,7 @@ GameApp& GameApp::instance() {
     return app;
 }
 
-bool GameApp::applicationDidFinishLaunching() {
+bool GameApp::applicationDidFinishLaunching(const std::string& firstScreen) {
     Settings& settings = Settings::instance();
     settings.setBool(keys::kSoundOn, true);
     settings.flush();
@@ -35,6 +35,8 @@ bool GameApp::applicationDidFinishLaunching() {
     director.setDisplayStats(false);
     director.setAnimationInterval(1.0 / 60.0);
 
+    if (!firstScreen.empty() && firstScreen != "LevelScreen")
+        return SceneManager::openByName(firstScreen);
     auto menu = LevelScreen::create();
     if (!menu) return false;
     SceneManager::go(menu, "LevelScreen");

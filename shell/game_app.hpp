@@ -3,14 +3,18 @@
 // globals and the frame rate, and runs the level menu as the first scene.
 #pragma once
 
+#include <string>
+
 namespace cradle {
 
 class GameApp {
 public:
     static GameApp& instance();
 
-    // The start-up sequence; true when the first scene runs.
-    bool applicationDidFinishLaunching();
+    // The start-up sequence; true when the first scene runs. The first scene is the
+    // level menu, or the screen of class `firstScreen` when one is named (runners that
+    // open a screen directly, so the level menu is never built).
+    bool applicationDidFinishLaunching(const std::string& firstScreen = "");
     // The application left the foreground: nothing advances. Sound is left alone.
     void applicationDidEnterBackground();
     // The application is back: everything resumes where it stopped.

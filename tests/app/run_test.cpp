@@ -178,16 +178,23 @@ TEST_F(RunTest, HelpAndVersionPrintAndExitZero) {
     EXPECT_EQ(version.out.rfind("cradle ", 0), 0u);
 }
 
-TEST_F(RunTest, ScreenOpensThatScreenAfterStartUp) {
+// The named screen is the first scene, instead of the level menu: the menu is never
+// built, so none of its host calls appear either.
+TEST_F(RunTest, ScreenOpensThatScreenInsteadOfTheLevelMenu) {
     for (const char* name : {"Baby_DressUp_Screen", "Hospital_Screen", "LevelScreen"}) {
         RunResult result = headless("wait 0.1", {"--screen", name});
         ASSERT_EQ(result.status, 0) << result.err;
         std::vector<std::pair<std::string, long long>> scenes;
-        for (const auto& line : result.trace())
+        std::vector<std::string> hostCalls;
+        for (const auto& line : result.trace()) {
             if (line.ev == "scene") scenes.emplace_back(line.text("name"), line.f);
-        ASSERT_EQ(scenes.size(), 2u) << name;
-        EXPECT_EQ(scenes[0], std::make_pair(std::string("LevelScreen"), 0LL));
-        EXPECT_EQ(scenes[1], std::make_pair(std::string(name), 1LL));
+            if (line.ev == "host") hostCalls.push_back(line.text("method"));
+        }
+        ASSERT_EQ(scenes.size(), 1u) << name;
+        EXPECT_EQ(scenes[0], std::make_pair(std::string(name), 0LL));
+        std::vector<std::string> expectedHost{std::string(name) == "LevelScreen" ? "BannerHide"
+                                                                                 : "BannerShow_Header"};
+        EXPECT_EQ(hostCalls, expectedHost) << name;
     }
 }
 
