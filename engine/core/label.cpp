@@ -76,17 +76,7 @@ const Ref<Texture>& Label::textTexture() const {
 void Label::draw(Canvas& canvas, const Affine& nodeToWorld) const {
     const Ref<Texture>& texture = textTexture();
     if (!texture) return;
-    Size size = contentSize();
-    Quad quad;
-    quad.corners[0] = nodeToWorld.apply({0, 0});
-    quad.corners[1] = nodeToWorld.apply({size.width, 0});
-    quad.corners[2] = nodeToWorld.apply({0, size.height});
-    quad.corners[3] = nodeToWorld.apply({size.width, size.height});
-    quad.uv[0] = {0, 1};
-    quad.uv[1] = {1, 1};
-    quad.uv[2] = {0, 0};
-    quad.uv[3] = {1, 0};
-    quad.color = {color().r, color().g, color().b, opacity()};
+    Quad quad = pictureQuad(nodeToWorld, contentSize(), {color().r, color().g, color().b, opacity()});
     canvas.drawQuad(*texture, quad, BlendMode::Normal);
 }
 

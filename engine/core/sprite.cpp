@@ -34,19 +34,8 @@ const std::string& Sprite::imageName() const {
 
 void Sprite::draw(Canvas& canvas, const Affine& nodeToWorld) const {
     if (!texture_ || texture_->empty()) return;
-    Size size = contentSize();
-    Quad quad;
-    quad.corners[0] = nodeToWorld.apply({0, 0});
-    quad.corners[1] = nodeToWorld.apply({size.width, 0});
-    quad.corners[2] = nodeToWorld.apply({0, size.height});
-    quad.corners[3] = nodeToWorld.apply({size.width, size.height});
-    float u0 = flippedX_ ? 1.0f : 0.0f, u1 = 1.0f - u0;
-    float vBottom = flippedY_ ? 0.0f : 1.0f, vTop = 1.0f - vBottom;
-    quad.uv[0] = {u0, vBottom};
-    quad.uv[1] = {u1, vBottom};
-    quad.uv[2] = {u0, vTop};
-    quad.uv[3] = {u1, vTop};
-    quad.color = {color().r, color().g, color().b, opacity()};
+    Quad quad = pictureQuad(nodeToWorld, contentSize(), {color().r, color().g, color().b, opacity()},
+                            flippedX_, flippedY_);
     canvas.drawQuad(*texture_, quad, blend_);
 }
 

@@ -25,6 +25,25 @@ struct Quad {
     Color4B color;  // tint and opacity, multiplied with the picture
 };
 
+// The quad that shows a whole picture over the rectangle (0, 0, size) of a node, mapped to
+// the world by `toWorld`, optionally mirrored.
+inline Quad pictureQuad(const Affine& toWorld, Size size, Color4B color, bool flipX = false,
+                        bool flipY = false) {
+    Quad quad;
+    quad.corners[0] = toWorld.apply({0, 0});
+    quad.corners[1] = toWorld.apply({size.width, 0});
+    quad.corners[2] = toWorld.apply({0, size.height});
+    quad.corners[3] = toWorld.apply({size.width, size.height});
+    float u0 = flipX ? 1.0f : 0.0f, u1 = 1.0f - u0;
+    float vBottom = flipY ? 0.0f : 1.0f, vTop = 1.0f - vBottom;
+    quad.uv[0] = {u0, vBottom};
+    quad.uv[1] = {u1, vBottom};
+    quad.uv[2] = {u0, vTop};
+    quad.uv[3] = {u1, vTop};
+    quad.color = color;
+    return quad;
+}
+
 class Canvas {
 public:
     virtual ~Canvas() = default;
