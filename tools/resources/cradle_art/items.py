@@ -722,3 +722,186 @@ def _water(w, h, colour, alpha, waves):
 
 DRAWERS['kit:bath_water'] = lambda a, n, w, h: _water(w, h, '#9fdcf5', 0.85, 4)
 DRAWERS['kit:bath_surface'] = lambda a, n, w, h: _water(w, h, '#bfe9fb', 0.72, 5)
+
+
+# ---------------------------------------------------------------- pouring bottles
+# Frame 0 stands upright; frames 1 to 5 tilt to the left and pour from the lip, the stream
+# falling down the left edge of the picture (into the glass or the spoon standing there).
+POUR_TILT = {0: 0, 1: 6, 2: 11, 3: 16, 4: 16, 5: 16}
+
+
+def _pour_stream(pic, x_top, y_top, h, colour, phase):
+    pts_l, pts_r = [], []
+    n = 8
+    for i in range(n + 1):
+        t = i / n
+        y = y_top - t * (y_top - 4)
+        wob = math.sin(t * 7 + phase * 2.4) * 3 * t
+        width = 13 - 4 * t
+        x = x_top - 4 * t + wob
+        pts_l.append((x - width / 2, y))
+        pts_r.append((x + width / 2, y))
+    pic.polygon(pts_l + pts_r[::-1], fill=colour, stroke=P.mix(colour, P.INK, 0.3), width=2)
+    pic.ellipse(x_top - 4, 10 + (phase % 2) * 6, 10, 4, fill=colour)
+
+
+def _bottle(pic, w, h, k, liquid, body, cap, label, level):
+    tilt = POUR_TILT[k]
+    cr = pic.cr
+    bw, bh = w * 0.45, h * 0.73
+    pivot = (w * 0.64, h * 0.12)
+    cr.save()
+    cr.translate(*pivot)
+    cr.rotate(math.radians(tilt))
+    x0, y0 = -bw / 2, 0
+    # glass body, liquid inside (its surface stays level), neck and cap
+    pic.rect(x0, y0, bw, bh * 0.72, fill=body, stroke=P.INK, width=4, radius=18)
+    pic.polygon([(x0 + 6, bh * 0.72 - 2), (x0 + bw - 6, bh * 0.72 - 2), (x0 + bw - 14, bh * 0.86),
+                 (x0 + 14, bh * 0.86)], fill=body, stroke=P.INK, width=4)
+    cr.save()
+    cr.rectangle(x0 + 5, y0 + 5, bw - 10, bh * 0.72 - 8)
+    cr.clip()
+    cr.rotate(math.radians(-tilt))           # keep the liquid's surface level
+    pic.rect(-80, -60, 160, 60 + level * bh * 0.7, fill=liquid)
+    cr.restore()
+    pic.rect(x0 + 13, bh * 0.86, bw - 26, bh * 0.1, fill=cap, stroke=P.INK, width=3, radius=5)
+    if label:
+        pic.rect(x0 + 6, bh * 0.22, bw - 12, bh * 0.2, fill=label, stroke=P.INK, width=2.5,
+                 radius=8)
+        ui.heart(pic, 0, bh * 0.32, bh * 0.05, P.WHITE)
+    pic.rect(x0 + 8, 14, 6, bh * 0.5, fill=(1, 1, 1, 0.55), radius=3)
+    # the lip, in picture coordinates, for the stream
+    cr.restore()
+    a = math.radians(tilt)
+    lx, ly = x0 + 12, bh * 0.86 + 4
+    lip = (pivot[0] + lx * math.cos(a) - ly * math.sin(a),
+           pivot[1] + lx * math.sin(a) + ly * math.cos(a))
+    return lip
+
+
+@drawer('kit:milk_bottle')
+def milk_bottle(arg, name, w, h):
+    k = int(arg or 0)
+    pic = Picture(w, h)
+    level = {0: 1.0, 1: 0.95, 2: 0.85, 3: 0.7, 4: 0.55, 5: 0.45}[k]
+    lip = _bottle(pic, w, h, k, '#ffffff', '#e9f6ff', '#5aaee6', '#a7d8f5', level)
+    if k >= 2:
+        if k == 2:
+            pic.smooth([(lip[0], lip[1] - 4), (lip[0] + 5, lip[1] - 18), (lip[0], lip[1] - 24),
+                        (lip[0] - 5, lip[1] - 18)], fill=P.WHITE, stroke='#c9d6e6', width=2)
+        else:
+            _pour_stream(pic, lip[0], lip[1] - 2, h, '#ffffff', k)
+    return pic
+
+
+@drawer('kit:syrup')
+def syrup_bottle(arg, name, w, h):
+    k = int(arg or 0)
+    pic = Picture(w, h)
+    level = {0: 0.9, 1: 0.85, 2: 0.75, 3: 0.65}[k]
+    lip = _bottle(pic, w, h, min(k + 1, 5) if k else 0, '#f27ea0', '#fff0f5', '#9d7fdc',
+                  P.WHITE, level)
+    if k >= 2:
+        _pour_stream(pic, lip[0], lip[1] - 2, h, '#f27ea0', k)
+    elif k == 1:
+        pic.circle(lip[0], lip[1] - 14, 5, fill='#f27ea0')
+    return pic
+
+
+# ---------------------------------------------------------------- bitten food
+def _bite(pic, cx, cy, r):
+    """Clears a bite (three overlapping circles: the mark of the teeth) out of the picture."""
+    import cairo
+    cr = pic.cr
+    cr.save()
+    cr.set_operator(cairo.OPERATOR_CLEAR)
+    for dx, dy, k in ((0, 0, 1.0), (-0.75, -0.25, 0.62), (0.75, -0.25, 0.62),
+                      (-0.45, 0.55, 0.6), (0.45, 0.55, 0.6)):
+        cr.new_sub_path()
+        cr.arc(cx + dx * r, cy + dy * r, r * k, 0, 2 * math.pi)
+    cr.fill()
+    cr.restore()
+
+
+def _emoji_fit(pic, cp, w, h, margin=0.05, flip=False, clip=None):
+    img = emoji_font.glyph(cp)
+    s = min(w * (1 - 2 * margin) / img.width, h * (1 - 2 * margin) / img.height)
+    cr = pic.cr
+    if clip:
+        cr.save()
+        cr.rectangle(*clip)
+        cr.clip()
+    pic.image(img, w / 2, h / 2, img.width * s, img.height * s, flip=flip)
+    if clip:
+        cr.restore()
+    return img.width * s, img.height * s
+
+
+@drawer('food:apple')
+def apple_slice(arg, name, w, h):
+    """An apple wedge lying on its side; each bite takes the left end (the mouth's side)."""
+    n = int(arg or 0)
+    pic = Picture(w, h)
+    cx, cy = w / 2, h * 0.42
+    pic.smooth([(w * 0.06, cy + 4), (cx, h * 0.9), (w * 0.94, cy + 4), (cx, cy - 8)],
+               fill='#e2453c', stroke=P.INK, width=3, tension=0.7)
+    pic.smooth([(w * 0.12, cy + 6), (cx, h * 0.78), (w * 0.88, cy + 6), (cx, cy)],
+               fill='#fff4d6', tension=0.7)
+    for dx in (-8, 8):
+        pic.ellipse(cx + dx, cy + 22, 4, 7, fill='#7a4a2a', angle=dx * 2)
+    pic.ellipse(cx, h * 0.3, w * 0.42, 6, fill=(0.3, 0.2, 0.3, 0.12))
+    for k in range(n):
+        _bite(pic, w * (0.08 + 0.24 * k), cy + 16, h * 0.2)
+    return pic
+
+
+@drawer('food:melon')
+def melon_slice(arg, name, w, h):
+    """Watermelon wedge, eaten from the top down; 3 leaves the rind."""
+    n = int(arg or 0)
+    pic = Picture(w, h)
+    _emoji_fit(pic, '1F349', w, h)
+    if n >= 3:
+        import cairo
+        cr = pic.cr
+        cr.save()
+        cr.set_operator(cairo.OPERATOR_CLEAR)
+        cr.rectangle(0, h * 0.4, w, h)
+        cr.fill()
+        cr.restore()
+        _bite(pic, w * 0.5, h * 0.42, h * 0.12)
+    else:
+        for k in range(n):
+            _bite(pic, w * (0.36 + 0.2 * k), h * (0.8 - 0.06 * k), h * 0.2)
+    return pic
+
+
+@drawer('food:pizza_half')
+def pizza_half(arg, name, w, h):
+    side = arg[:1] or 'l'
+    n = int(arg[1:] or 0)
+    pic = Picture(w, h)
+    _emoji_fit(pic, '1F355', w, h, flip=side == 'r')
+    for k in range(n):
+        _bite(pic, w * (0.5 + (0.1 if k else -0.08)), h * (0.93 - 0.12 * k), w * 0.16)
+    return pic
+
+
+def _half(cp, arg, w, h):
+    """The left or right half of a dish, in place; 'b' adds a bite on its outer edge."""
+    side, bitten = arg[:1], arg.endswith('b')
+    pic = Picture(w, h)
+    clip = (0, 0, w / 2 - 2, h) if side == 'l' else (w / 2 + 2, 0, w / 2, h)
+    _emoji_fit(pic, cp, w, h, clip=clip)
+    # a few crumbs along the cut so the halves read as cut
+    x = w / 2 - 6 if side == 'l' else w / 2 + 6
+    for k, y in enumerate((0.35, 0.5, 0.62)):
+        pic.circle(x + (-4 if side == 'l' else 4) * (k % 2), h * y, 3, fill='#f3c77a')
+    if bitten:
+        bx = w * 0.3 if side == 'l' else w * 0.7
+        _bite(pic, bx, h * 0.8, h * 0.16)
+    return pic
+
+
+DRAWERS['food:sandwich_half'] = lambda a, n, w, h: _half('1F96A', a, w, h)
+DRAWERS['food:burger_half'] = lambda a, n, w, h: _half('1F354', a, w, h)

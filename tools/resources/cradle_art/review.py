@@ -379,3 +379,98 @@ def write_all(rows, resources, out_dir):
     pictures = [r for r in rows]
     contact_sheets(pictures, resources, out_dir)
     previews(resources, out_dir)
+    frames_sheet(resources, out_dir)
+
+
+# Frame animations side by side, so that the motion from frame to frame can be judged.
+# A row is a list of frames; a frame is a picture name, or a list of (name, offset) layers
+# composed on the first one (a mouth or the eyes over the face they belong to) and cropped.
+def _face(base, layer, offset, crop):
+    return (base, layer, offset, crop)
+
+
+FRAME_ROWS = [
+    ('meal mouth: smile, chew, open, sip, closed eyes',
+     [_face('MomCare_Cutting_mom_face.png', m, (168 - 60, 529 - 35), (40, 440, 300, 720))
+      for m in ('MomCare_Cutting_main_mouth.png', 'MomCare_Cutting_animation_1.png',
+                'MomCare_Cutting_animation_3.png', 'MomCare_Cutting_liquid_mouth_ani.png')] +
+     [_face('MomCare_Cutting_mom_face.png', 'MomCare_Cutting_close_eye.png',
+            (0, 529 - 120), (40, 440, 300, 720))]),
+    ('hospital mouth: smile, open, thermometer, closed eyes',
+     [_face('Hospitalface.png', m, (0, 0), (140, 790, 390, 1030))
+      for m in ('Hospitallip1.png', 'Hospitallip2.png', 'Hospitallip2_1.png',
+                'Hospitalcloseeye.png')]),
+    ('milk pouring', ['MomCare_Cutting_milk.png'] +
+     ['MomCare_Cutting_milk_animation_%d.png' % i for i in range(1, 6)]),
+    ('syrup pouring', ['Baby_Care_syrup_bottle.png'] +
+     ['Baby_Care_syrup_1_%d.png' % i for i in range(1, 4)]),
+    ('running water, juice, ketchup',
+     ['Baby_Bath_water_animation_%d.png' % i for i in range(1, 4)] +
+     ['MomCare_Cutting_juice_flow_%d.png' % i for i in range(1, 4)] +
+     ['sauce%d.png' % i for i in range(1, 4)]),
+    ('heartbeat trace', ['Hospitalbeat_%d.png' % i for i in range(1, 5)]),
+    ('blender', ['Ani_%d.png' % i for i in range(1, 6)]),
+    ('care lips 1-4, closed eyes',
+     [_face('Baby_Care_BoyHead.png', 'Baby_Care_lip_%d.png' % i, (0, 0), (30, 270, 260, 500))
+      for i in range(1, 5)] +
+     [_face('Baby_Care_BoyHead.png', 'Baby_Care_close_eye.png', (0, 0), (30, 270, 260, 500))]),
+    ('bath lips 1-4, closed eyes',
+     [_face('Baby_Bath_green_eye_boy.png', 'Baby_Bath_lip%d.png' % i, (0, 0), (80, 160, 240, 310))
+      for i in range(1, 5)] +
+     [_face('Baby_Bath_green_eye_boy.png', 'Baby_Bath_close_eye.png', (0, 0),
+            (80, 160, 240, 310))]),
+    ('sleep lips (crying), closed eyes',
+     [_face('Baby_Sleeping_body.png', m, (152 - 25, 241 - 17), (70, 190, 240, 370))
+      for m in ('Baby_Sleeping_lip.png', 'Baby_Sleeping_lip1.png')] +
+     [_face('Baby_Sleeping_body.png', 'Baby_Sleeping_closeeye.png', (158 - 65, 203 - 90),
+            (70, 190, 240, 370))]),
+    ('bites: apple, watermelon',
+     ['MomCare_Cutting_apple_slice_0%d.png' % i for i in range(1, 5)] +
+     ['MomCare_Cutting_wm%d.png' % i for i in (2, 3, 4)]),
+    ('bites: pizza half, sandwich halves',
+     ['MomCare_Cutting_left_broken_piece%s.png' % s for s in ('', '_1', '_2')] +
+     ['Cut2_1.png', 'MomCare_Cutting_Cut2_1_1.png', 'Cut1_1.png', 'MomCare_Cutting_Cut1_1_1.png']),
+    ('bites: burger halves', ['Final_burger_l.png', 'Final_burger_l1.png', 'Final_burger_r1.png',
+                              'Final_burger_r11.png']),
+]
+
+
+def frames_sheet(resources, out_dir, row_h=150):
+    font = ImageFont.truetype(FONT, 14)
+
+    def load(name):
+        return Image.open(os.path.join(resources, name)).convert('RGBA')
+
+    rows = []
+    for title, frames in FRAME_ROWS:
+        tiles = []
+        for f in frames:
+            if isinstance(f, tuple):
+                base, layer, (ox, oy), (x0, y0, x1, y1) = f
+                im = load(base)
+                top = load(layer)
+                # offsets are design points from the base's bottom-left corner (y up)
+                im.alpha_composite(top, (ox, im.height - oy - top.height))
+                im = im.crop((x0, im.height - y1, x1, im.height - y0))
+            else:
+                im = load(f)
+            s = (row_h - 10) / im.height
+            im = im.resize((max(1, round(im.width * s)), row_h - 10), Image.LANCZOS)
+            tile = Image.new('RGBA', (im.width + 10, row_h), (214, 208, 226, 255))
+            tile.alpha_composite(im, (5, 5))
+            tiles.append(tile)
+        width = sum(t.width for t in tiles) + 6 * len(tiles)
+        row = Image.new('RGB', (max(width, 400), row_h + 22), (236, 232, 240))
+        ImageDraw.Draw(row).text((4, 2), title, fill=(60, 50, 70), font=font)
+        x = 0
+        for t in tiles:
+            row.paste(t.convert('RGB'), (x, 22))
+            x += t.width + 6
+        rows.append(row)
+    sheet = Image.new('RGB', (max(r.width for r in rows), sum(r.height + 6 for r in rows)),
+                      (210, 204, 218))
+    y = 0
+    for r in rows:
+        sheet.paste(r, (0, y))
+        y += r.height + 6
+    sheet.save(os.path.join(out_dir, 'frames.png'), optimize=True)
