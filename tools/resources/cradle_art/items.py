@@ -905,3 +905,214 @@ def _half(cp, arg, w, h):
 
 DRAWERS['food:sandwich_half'] = lambda a, n, w, h: _half('1F96A', a, w, h)
 DRAWERS['food:burger_half'] = lambda a, n, w, h: _half('1F354', a, w, h)
+
+
+# ---------------------------------------------------------------- see-through vessels
+# Each vessel is drawn in two pieces: the back (far wall, inside, far rim) goes under its
+# contents and the front (outline, near rim, shine, marks, handle) over them.
+GLASS_LINE = (0.45, 0.62, 0.8, 1)
+GLASS_FILL = (0.86, 0.94, 1, 0.35)
+
+
+def _vessel_shape(w, h, bottom=0.66, top=0.94, y0=6, y1=None):
+    y1 = h - 12 if y1 is None else y1
+    bl, br = w * (1 - bottom) / 2, w * (1 + bottom) / 2
+    tl, tr = w * (1 - top) / 2, w * (1 + top) / 2
+    return bl, br, tl, tr, y0, y1
+
+
+def _glass(w, h, front, bottom=0.66, top=0.94, marks=False, handle=False, spout=False,
+           rim_colour=None):
+    pic = Picture(w, h)
+    hw = w * 0.8 if handle else w
+    bl, br, tl, tr, y0, y1 = _vessel_shape(hw, h, bottom, top)
+    ry = max(4, w * 0.07)
+    if not front:
+        pic.polygon([(bl, y0), (br, y0), (tr, y1), (tl, y1)], fill=GLASS_FILL)
+        pic.ellipse((tl + tr) / 2, y1, (tr - tl) / 2, ry, fill=(0.93, 0.97, 1, 0.5),
+                    stroke=GLASS_LINE, width=3)
+        return pic
+    if handle:
+        pic.smooth([(tr - 4, y1 - h * 0.12), (w - 6, y1 - h * 0.2), (w - 6, y0 + h * 0.35),
+                    (br + 2, y0 + h * 0.22)], stroke=rim_colour or GLASS_LINE, width=10,
+                   closed=False)
+    pic.line([(bl, y0), (tl, y1)], stroke=GLASS_LINE, width=4)
+    pic.line([(br, y0), (tr, y1)], stroke=GLASS_LINE, width=4)
+    cx, rx = (tl + tr) / 2, (tr - tl) / 2
+    pic.line([(cx + rx * math.cos(math.radians(a)), y1 + ry * math.sin(math.radians(a)))
+              for a in range(180, 361, 10)], stroke=rim_colour or GLASS_LINE, width=4)
+    pic.ellipse((bl + br) / 2, y0 + 3, (br - bl) / 2, ry * 0.7, fill=(0.8, 0.9, 1, 0.8),
+                stroke=GLASS_LINE, width=3)
+    pic.polygon([(bl + 8, y0 + 14), (bl + 18, y0 + 14), (tl + 20, y1 - 14), (tl + 10, y1 - 14)],
+                fill=(1, 1, 1, 0.55))
+    if spout:
+        pic.polygon([(tl, y1), (tl - 10, y1 + 6), (tl + 6, y1 - 10)], fill=(0.9, 0.96, 1, 0.8),
+                    stroke=GLASS_LINE, width=3)
+    if marks:
+        for k in range(1, 5):
+            y = y0 + (y1 - y0) * k / 5
+            x = br - (br - tr) * (y - y0) / (y1 - y0) * -1 if False else \
+                br + (tr - br) * (y - y0) / (y1 - y0)
+            pic.line([(x - 22, y), (x - 6, y)], stroke=GLASS_LINE, width=3)
+    return pic
+
+
+DRAWERS['kit:tall_glass_back'] = lambda a, n, w, h: _glass(w, h, False)
+DRAWERS['kit:tall_glass_front'] = lambda a, n, w, h: _glass(w, h, True)
+DRAWERS['kit:glass_back'] = lambda a, n, w, h: _glass(w, h, False, 0.6, 0.9)
+DRAWERS['kit:glass_front'] = lambda a, n, w, h: _glass(w, h, True, 0.6, 0.9)
+DRAWERS['kit:water_glass_back'] = lambda a, n, w, h: _glass(w, h, False, 0.7, 0.92)
+DRAWERS['kit:water_glass_front'] = lambda a, n, w, h: _glass(w, h, True, 0.7, 0.92)
+DRAWERS['kit:jug_back'] = lambda a, n, w, h: _glass(w, h, False, 0.62, 0.95, handle=True)
+DRAWERS['kit:jug_front'] = lambda a, n, w, h: _glass(w, h, True, 0.62, 0.95, marks=True,
+                                                     handle=True, rim_colour='#9d7fdc')
+DRAWERS['kit:pitcher_back'] = lambda a, n, w, h: _glass(w, h, False, 0.8, 0.8, handle=True)
+DRAWERS['kit:pitcher_front'] = lambda a, n, w, h: _glass(w, h, True, 0.8, 0.8, handle=True,
+                                                         spout=True)
+
+
+@drawer('kit:jug_lid')
+def jug_lid(arg, name, w, h):
+    pic = Picture(w, h)
+    pic.rect(6, 6, w - 12, h * 0.45, fill='#cdb8f0', stroke=P.INK, width=4, radius=12)
+    pic.rect(w * 0.35, h * 0.45, w * 0.3, h * 0.4, fill='#9d7fdc', stroke=P.INK, width=4,
+             radius=10)
+    pic.rect(14, h * 0.3, w * 0.3, 5, fill=(1, 1, 1, 0.5), radius=2)
+    return pic
+
+
+def _bowl(w, h, front, colour='#ffd0de'):
+    pic = Picture(w, h)
+    deep = P.mix(colour, P.INK, 0.3)
+    if front:
+        # the near half of the bowl: rim edge and the outside, over the contents
+        pic.smooth([(4, h - 14), (w - 4, h - 14), (w * 0.78, 6), (w * 0.22, 6)], fill=colour,
+                   stroke=P.INK, width=4, tension=0.4)
+        pic.line([(8, h - 14), (w - 8, h - 14)], stroke=P.WHITE, width=6)
+        for x in range(int(w * 0.25), int(w * 0.8), 34):
+            ui.heart(pic, x, h * 0.45, 7, P.WHITE)
+        return pic
+    pic.ellipse(w / 2, h * 0.62, w / 2 - 4, h * 0.2, fill=P.mix(colour, P.WHITE, 0.5),
+                stroke=deep, width=3)
+    pic.smooth([(4, h * 0.62), (w - 4, h * 0.62), (w * 0.76, 8), (w * 0.24, 8)], fill=colour,
+               stroke=P.INK, width=4, tension=0.4)
+    pic.ellipse(w / 2, h * 0.62, w / 2 - 10, h * 0.14, fill=P.mix(colour, P.WHITE, 0.7))
+    return pic
+
+
+DRAWERS['kit:bowl_back'] = lambda a, n, w, h: _bowl(w, h, False)
+DRAWERS['kit:bowl_front'] = lambda a, n, w, h: _bowl(w, h, True)
+DRAWERS['kit:soap_dish_back'] = lambda a, n, w, h: _bowl(w, h, False, '#a8e6cf')
+DRAWERS['kit:soap_dish_front'] = lambda a, n, w, h: _bowl(w, h, True, '#a8e6cf')
+
+
+def _trolley(w, h, front):
+    pic = Picture(w, h)
+    frame, deep = '#f27ea0', '#c9506f'
+    basket = [(18, h - 30), (w - 50, h - 30), (w - 76, 92), (44, 92)]
+    if not front:
+        pic.line([(w - 50, h - 30), (w - 10, h - 6)], stroke=deep, width=12)     # handle
+        pic.line([(w - 22, h - 14), (w - 4, h - 4)], stroke='#5aaee6', width=16)
+        pic.line([(44, 92), (40, 40), (w - 80, 40), (w - 76, 92)], stroke=deep, width=8)
+        for x in (56, w - 92):
+            pic.circle(x, 22, 17, fill=P.GREY_DEEP, stroke=P.INK, width=3)
+            pic.circle(x, 22, 6, fill=P.WHITE)
+        pic.polygon(basket, fill=(1, 0.93, 0.96, 0.9), stroke=deep, width=5)
+        return pic
+    # the front wire basket: a grid the products show through
+    cr = pic.cr
+    cr.save()
+    cr.move_to(*basket[0])
+    for q in basket[1:]:
+        cr.line_to(*q)
+    cr.close_path()
+    cr.clip()
+    for x in range(0, w, 26):
+        pic.line([(x, 80), (x + 10, h)], stroke=(0.95, 0.49, 0.63, 0.85), width=4)
+    for y in range(104, h - 30, 26):
+        pic.line([(0, y), (w, y)], stroke=(0.95, 0.49, 0.63, 0.85), width=4)
+    cr.restore()
+    pic.polygon(basket, stroke=frame, width=7)
+    pic.line([(14, h - 30), (w - 46, h - 30)], stroke=deep, width=10)
+    return pic
+
+
+DRAWERS['kit:trolley_back'] = lambda a, n, w, h: _trolley(w, h, False)
+DRAWERS['kit:trolley_front'] = lambda a, n, w, h: _trolley(w, h, True)
+
+
+# ---------------------------------------------------------------- diapers
+DIAPER_COLOURS = ['#a7d8f5', '#ffb3c7', '#a8e6cf', '#ffe28a', '#cdb8f0']
+
+
+def _diaper_shape(pic, w, h, colour, dirty=False):
+    band = P.mix(colour, P.INK, 0.15)
+    pic.smooth([(w * 0.12, h * 0.86), (w * 0.88, h * 0.86), (w * 0.84, h * 0.55),
+                (w * 0.64, h * 0.14), (w * 0.36, h * 0.14), (w * 0.16, h * 0.55)],
+               fill=P.WHITE, stroke=P.INK, width=4, tension=0.35)
+    pic.rect(w * 0.12, h * 0.72, w * 0.76, h * 0.14, fill=colour, stroke=P.INK, width=3,
+             radius=h * 0.06)
+    for k in range(3):
+        pic.arc(w * (0.36 + 0.14 * k), h * 0.5, w * 0.05, 200, 340, stroke=band, width=3)
+    if dirty:
+        for x, y, r in ((0.4, 0.4, 0.1), (0.58, 0.3, 0.08), (0.5, 0.52, 0.07)):
+            pic.circle(w * x, h * y, min(w, h) * r, fill=(0.62, 0.48, 0.3, 0.75))
+    else:
+        ui.star(pic, w * 0.5, h * 0.42, h * 0.1, h * 0.045, colour)
+
+
+def _diaper_tab(pic, w, h, colour, side):
+    x = w * 0.1 if side == 'l' else w * 0.9
+    d = -1 if side == 'l' else 1
+    pic.rect(x - (w * 0.12 if side == 'l' else 0), h * 0.7, w * 0.12, h * 0.13, fill=colour,
+             stroke=P.INK, width=3, radius=h * 0.05)
+    pic.rect(x + d * w * 0.06 - w * 0.03, h * 0.72, w * 0.06, h * 0.09, fill=P.WHITE,
+             radius=3)
+
+
+def _diaper_front(arg, name, w, h):
+    pic = Picture(w, h)
+    _diaper_shape(pic, w, h, DIAPER_COLOURS[(int(arg or 1) - 1) % 5])
+    return pic
+
+
+def _diaper_tab_drawer(side):
+    def f(arg, name, w, h):
+        pic = Picture(w, h)
+        _diaper_tab(pic, w, h, DIAPER_COLOURS[(int(arg or 1) - 1) % 5], side)
+        return pic
+    return f
+
+
+def _diaper_icon(n):
+    def f(arg, name, w, h):
+        pic = Picture(w, h)
+        ui.round_button(pic, w / 2, h / 2, min(w, h) / 2 - 3, '#fff7ee', rim='#ffb3c7')
+        inner = Picture(int(w * 0.7), int(h * 0.6))
+        _diaper_shape(inner, inner.width, inner.height, DIAPER_COLOURS[n - 1])
+        pic.image(inner.to_pil(), w / 2, h / 2, inner.width, inner.height)
+        return pic
+    return f
+
+
+DRAWERS['cloth:diaper_front'] = _diaper_front
+DRAWERS['cloth:diaper_tab_l'] = _diaper_tab_drawer('l')
+DRAWERS['cloth:diaper_tab_r'] = _diaper_tab_drawer('r')
+def _diaper_dirty(arg, name, w, h):
+    pic = Picture(w, h)
+    _diaper_shape(pic, w, h, '#d9cfe0', dirty=True)
+    return pic
+
+
+DRAWERS['cloth:diaper_dirty'] = _diaper_dirty
+for _n in range(1, 6):
+    DRAWERS['icon_diaper:%d' % _n] = _diaper_icon(_n)
+
+
+@drawer('cloth:diaper_piece')
+def diaper_piece(arg, name, w, h):
+    """A fastened tab, folded over the front of the diaper."""
+    pic = Picture(w, h)
+    pic.rect(6, h * 0.2, w - 12, h * 0.6, fill='#fff7ee', stroke=P.INK, width=3, radius=h * 0.2)
+    pic.rect(w * 0.3, h * 0.3, w * 0.4, h * 0.4, fill='#ffd0de', radius=5)
+    return pic
