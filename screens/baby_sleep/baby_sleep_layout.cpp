@@ -138,109 +138,46 @@ void S::buildLayout() {
 
 void S::buildBabies() {
     using enum Mapping;
-    struct Part {
-        Ref<Sprite> S::*field;
-        Placement placement;
-        std::optional<Swing> swing{};
-    };
+    constexpr auto kLocal = Placement::ScaleBy::Absolute;
+    // What differs between the two babies: their fields, clothes and beat. The girl's
+    // limbs and eyes keep a slightly different beat so the two do not move as one.
     struct Baby {
         Ref<Sprite> S::*body;
+        Ref<Sprite> S::*lips;
         Ref<Sprite> S::*closedEyes;
+        const char* nightSuit;
+        const char* nightCap;
+        Swing leftHand;
+        Swing rightHand;
         double eyesOpenSeconds;
         double eyesClosedSeconds;
-        std::vector<Part> parts;
     };
-    constexpr auto kLocal = Placement::ScaleBy::Absolute;
-    // Positions inside the baby's picture, unscaled. The two babies are built alike; the
-    // girl's limbs and eyes keep a slightly different beat so the two do not move as one.
     const Baby babies[] = {
-        {&S::boyBaby,
-         &S::boyClosedEyes,
-         2.6,
-         0.6,
-         {
-             {nullptr,
-              {.image = "Baby_Sleeping_lefthand.png",
-               .mapping = Local,
-               .position = {141, 200},
-               .scaleBy = kLocal,
-               .anchor = {1, 0.5f}},
-              Swing{-5, 1.0, 5, 1.0}},
-             {nullptr,
-              {.image = "Baby_Sleeping_righthand.png",
-               .mapping = Local,
-               .position = {167, 200},
-               .scaleBy = kLocal,
-               .anchor = {0, 0.5f}},
-              Swing{5, 1.0, -5, 1.0}},
-             {&S::boyLips,
-              {.image = "Baby_Sleeping_lip.png",
-               .mapping = Local,
-               .position = {152, 241},
-               .scaleBy = kLocal}},
-             {nullptr,
-              {.image = "Baby_Sleeping_boysuit.png",
-               .mapping = Local,
-               .position = {153, 150},
-               .scaleBy = kLocal}},
-             {nullptr,
-              {.image = "Baby_Sleeping_nightcap.png",
-               .mapping = Local,
-               .position = {165, 335},
-               .scaleBy = kLocal}},
-             {&S::boyClosedEyes,
-              {.image = "Baby_Sleeping_closeeye.png",
-               .mapping = Local,
-               .position = {158, 203},
-               .scaleBy = kLocal}},
-         }},
-        {&S::girlBaby,
-         &S::girlClosedEyes,
-         2.7,
-         0.75,
-         {
-             {nullptr,
-              {.image = "Baby_Sleeping_lefthand.png",
-               .mapping = Local,
-               .position = {141, 200},
-               .scaleBy = kLocal,
-               .anchor = {1, 0.5f}},
-              Swing{-5, 1.11, 5, 1.11}},
-             {nullptr,
-              {.image = "Baby_Sleeping_righthand.png",
-               .mapping = Local,
-               .position = {167, 200},
-               .scaleBy = kLocal,
-               .anchor = {0, 0.5f}},
-              Swing{5, 1.1, -5, 1.1}},
-             {&S::girlLips,
-              {.image = "Baby_Sleeping_lip.png",
-               .mapping = Local,
-               .position = {152, 241},
-               .scaleBy = kLocal}},
-             {nullptr,
-              {.image = "Baby_Sleeping_girlnighshoot.png",
-               .mapping = Local,
-               .position = {153, 150},
-               .scaleBy = kLocal}},
-             {nullptr,
-              {.image = "Baby_Sleeping_nightcapgirl.png",
-               .mapping = Local,
-               .position = {165, 335},
-               .scaleBy = kLocal}},
-             {&S::girlClosedEyes,
-              {.image = "Baby_Sleeping_closeeye.png",
-               .mapping = Local,
-               .position = {158, 203},
-               .scaleBy = kLocal}},
-         }},
+        {&S::boyBaby, &S::boyLips, &S::boyClosedEyes, "Baby_Sleeping_boysuit.png",
+         "Baby_Sleeping_nightcap.png", Swing{-5, 1.0, 5, 1.0}, Swing{5, 1.0, -5, 1.0}, 2.6, 0.6},
+        {&S::girlBaby, &S::girlLips, &S::girlClosedEyes, "Baby_Sleeping_girlnighshoot.png",
+         "Baby_Sleeping_nightcapgirl.png", Swing{-5, 1.11, 5, 1.11}, Swing{5, 1.1, -5, 1.1}, 2.7,
+         0.75},
     };
     for (const Baby& baby : babies) {
-        for (const Part& part : baby.parts) {
-            Ref<Sprite> sprite = place(part.placement, this->*baby.body);
-            if (part.field) this->*part.field = sprite;
-            if (part.swing) sprite->runAction(swingForever(*part.swing));
-        }
+        // Positions inside the baby's picture, unscaled, in drawing order.
+        const Ref<Sprite>& body = this->*baby.body;
+        auto part = [&](const char* image, Vec2 position, Vec2 anchor = {0.5f, 0.5f}) {
+            return place({.image = image,
+                          .mapping = Local,
+                          .position = position,
+                          .scaleBy = kLocal,
+                          .anchor = anchor},
+                         body);
+        };
+        part("Baby_Sleeping_lefthand.png", {141, 200}, {1, 0.5f})
+            ->runAction(swingForever(baby.leftHand));
+        part("Baby_Sleeping_righthand.png", {167, 200}, {0, 0.5f})
+            ->runAction(swingForever(baby.rightHand));
+        this->*baby.lips = part("Baby_Sleeping_lip.png", {152, 241});
+        part(baby.nightSuit, {153, 150});
+        part(baby.nightCap, {165, 335});
+        this->*baby.closedEyes = part("Baby_Sleeping_closeeye.png", {158, 203});
         // The eyes close for a moment now and then until the baby sleeps.
         (this->*baby.closedEyes)
             ->runAction(act::repeatForever(
