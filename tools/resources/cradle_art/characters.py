@@ -111,7 +111,8 @@ def girl_hair(p, cx, top, r, colour=P.HAIR_BLOND, bow=P.PINK_DEEP, pigtails=True
 # Frame: the 320 x 418 body picture (local positions of the sleep screen).
 SLEEP_HEAD = (155, 282, 78)   # centre x, centre y, radius
 SLEEP_MOUTH = (152, 241)
-SLEEP_EYES = (122, 190, 284)  # left x, right x, y
+SLEEP_EYES = (122, 190, 281)  # left x, right x, y (open eyes end under the top edge
+#                                    of the closed-eye picture, y 293)
 
 
 def sleep_base(p, girl):
@@ -123,8 +124,9 @@ def sleep_base(p, girl):
         p.ellipse(x, 18, 22, 14, fill=P.SKIN, stroke=INK, width=3)
     baby_head(p, cx, cy, r)
     cheeks(p, cx - 45, cx + 45, cy - 22)
+    # no tears here: the body stays on screen while the baby sleeps, and the crying
+    # lip frame (50 x 34 at the mouth) does not reach the eyes
     eyes_open(p, SLEEP_EYES[0], SLEEP_EYES[1], SLEEP_EYES[2], r=10, lashes=girl)
-    tears(p, SLEEP_EYES[0] - 4, SLEEP_EYES[1] + 4, SLEEP_EYES[2] - 4)
     if girl:
         girl_hair(p, cx, cy + r, r, pigtails=False)
 
