@@ -15,6 +15,9 @@ if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
 fi
 
 mkdir -p out
-echo "play: no display; running the headless demo (tools/demo.script)"
+echo "play: no display; running the headless demo (tools/demo.script, then the baby dress-up)"
 build/cradle --headless --script tools/demo.script --shots out/ --trace out/trace.jsonl "$@"
-echo "play: screenshots in $(pwd)/out/ (demo_*.png), the event trace in $(pwd)/out/trace.jsonl"
+build/cradle --headless --screen Baby_DressUp_Screen --script tools/scripts/baby_dressup.script \
+  --shots out/ --trace out/dressup_trace.jsonl
+echo "play: screenshots in $(pwd)/out/ (demo_*.png for bedtime, dressup_*.png for the baby's"
+echo "      outfits), the event traces in $(pwd)/out/trace.jsonl and out/dressup_trace.jsonl"
