@@ -222,30 +222,78 @@ def db_boy_eyes(p):
     eyes_open(p, DB_EYES[0], DB_EYES[1], DB_EYES[2], r=16, lashes=False)
 
 
+# The sock picture (70 x 60) is worn at (50, 36) of the left foot picture and, mirrored,
+# at (46, 36) of the right one. Feet and socks are drawn in the sock's own frame ("sock
+# coordinates": origin at the sock picture's bottom-left, toe to the left), so one sock
+# fits both feet. Sock (sx, sy) lies at body (148 + sx, 34 + sy) on the left and at
+# (379 - sx, 40 + sy) on the right.
+SOCK_LEG = {'left': (34, 46), 'right': (50, 46)}     # where each leg ends, sock coords
+SOCK_FOOT = {'left': (29.5, 24), 'right': (42, 21)}    # foot centre, sock coords
+
+
+def sock_to_body(side, sx, sy):
+    return (148 + sx, 34 + sy) if side == 'left' else (379 - sx, 40 + sy)
+
+
+def in_sock_frame(p, side):
+    """Saves the context and makes sock coordinates current (mirrored on the right)."""
+    cr = p.cr
+    cr.save()
+    if side == 'left':
+        cr.translate(148, 34)
+    else:
+        cr.translate(379, 40)
+        cr.scale(-1, 1)
+
+
 def db_leg(p, side):
-    x = 205 if side == 'left' else 290
-    limb(p, x, 120, x + (-8 if side == 'left' else 8), 62, 40, P.SKIN)
+    top = (209, 122) if side == 'left' else (294, 122)
+    limb(p, top[0], top[1], *sock_to_body(side, *SOCK_LEG[side]), 28, P.SKIN)
 
 
 def db_arm(p):
-    # drawn for the left arm: shoulder at the right end (anchor 0.9, 0.5), hand at the left
-    limb(p, 199, 236, 118, 222, 30, P.SKIN)
-    p.circle(112, 220, 20, fill=P.SKIN, stroke=INK, width=3)
+    # drawn for the left arm: shoulder at the right end (anchor 0.9, 0.5; it ends under the
+    # sleeve, rounded, inside the picture), the hand inside the left edge
+    limb(p, 190, 236, 130, 226, 30, P.SKIN)
+    p.circle(124, 225, 19, fill=P.SKIN, stroke=INK, width=3)
+    p.arc(124, 225, 11, 100, 170, stroke=P.SKIN_SHADE, width=3)
 
 
 def db_foot(p, side):
-    if side == 'left':
-        p.ellipse(170, 58, 32, 22, fill=P.SKIN, stroke=INK, width=3)
-    else:
-        p.ellipse(330, 58, 32, 22, fill=P.SKIN, stroke=INK, width=3)
+    in_sock_frame(p, side)
+    fx, fy = SOCK_FOOT[side]
+    p.ellipse(fx, fy, 23, 17, fill=P.SKIN, stroke=INK, width=3)
+    for i, dx in enumerate((-17, -11, -4)):                # little toes at the front
+        p.circle(fx + dx, fy + 7 - i * 2, 4.2 - i * 0.6, fill=P.SKIN_SHADE)
+    p.cr.restore()
 
 
 def db_sock(p, n, girl):
+    """A bootie in sock coordinates: a foot with a rounded toe and a ribbed cuff on top."""
     c = (GIRL_COLOURS if girl else OUTFIT_COLOURS)[(n - 1) % 5]
-    p.ellipse(170, 58, 35, 25, fill=c, stroke=INK, width=3)
-    p.rect(182, 40, 22, 38, fill=P.WHITE, stroke=INK, width=3, radius=8)
-    for dx in (-16, -2):
-        p.circle(170 + dx, 60, 4, fill=P.WHITE)
+    dark = P.mix(c, INK, 0.22)
+    light = P.mix(c, P.WHITE, 0.55)
+    foot = [(18, 44), (9, 34), (4, 20), (11, 7), (30, 3), (52, 4), (63, 10), (65, 27),
+            (64, 44), (40, 47)]
+    p.smooth(foot, fill=c, stroke=INK, width=3)
+    # toe and heel caps in the darker shade
+    p.cr.save()
+    p.smooth(foot)
+    p.cr.clip()
+    p.ellipse(6, 16, 15, 18, fill=dark)
+    p.ellipse(67, 10, 11, 13, fill=dark)
+    p.cr.restore()
+    p.smooth(foot, stroke=INK, width=3)
+    # pattern on the foot
+    if girl:
+        ui.heart(p, 38, 22, 7, P.WHITE) if n % 2 else ui.star(p, 38, 22, 8, 3.5, P.WHITE)
+    else:
+        for x in (28, 40, 52) if n % 2 else (30, 46):
+            p.circle(x, 22, 3.5, fill=P.WHITE)
+    # the cuff where the leg goes in
+    p.rect(15, 41, 52, 16, fill=light, stroke=INK, width=3, radius=7)
+    for x in range(22, 64, 7):
+        p.line([(x, 45), (x, 54)], stroke=P.mix(light, INK, 0.2), width=2)
 
 
 def db_outfit(p, n, girl):
@@ -385,10 +433,9 @@ def dress_baby_part(name, w, h):
     if m:
         girl, n, icon = m.group(1) == 'girl', int(m.group(2)), m.group(3)
         if icon:
-            return icon_of(lambda q: db_sock(q, n, girl), w, h, (130, 25, 210, 95))
-        # the sock sits on the left foot: foot frame bottom-left is (133, 28); the sock
-        # picture is centred at (50, 36) of that frame
-        p = window(w, h, (133 + 50, 28 + 36))
+            return icon_of(lambda q: db_sock(q, n, girl), w, h, (2, 0, 70, 60))
+        # drawn in sock coordinates, which are this picture's own
+        p = Picture(w, h)
         db_sock(p, n, girl)
         return p
     m = re.match(r'Baby_Cloth_(boy_cloth|girl_clothe)_(\d)(_Icon)?$', b)
