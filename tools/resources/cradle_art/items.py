@@ -1116,3 +1116,127 @@ def diaper_piece(arg, name, w, h):
     pic.rect(6, h * 0.2, w - 12, h * 0.6, fill='#fff7ee', stroke=P.INK, width=3, radius=h * 0.2)
     pic.rect(w * 0.3, h * 0.3, w * 0.4, h * 0.4, fill='#ffd0de', radius=5)
     return pic
+
+
+# ---------------------------------------------------------------- burger layers and oven
+def _wavy(pic, w, h, y_mid, amp, fill, stroke, n, rnd, ry=None):
+    """A frilly leaf band across the picture (lettuce, cabbage)."""
+    pts = []
+    for i in range(n + 1):
+        x = 6 + (w - 12) * i / n
+        pts.append((x, y_mid + (ry or h * 0.3) + (amp if i % 2 else -amp) + rnd.uniform(-2, 2)))
+    for i in range(n, -1, -1):
+        x = 6 + (w - 12) * i / n
+        pts.append((x, y_mid - (ry or h * 0.3) + (amp if i % 2 else -amp) * 0.6))
+    pic.smooth(pts, fill=fill, stroke=stroke, width=3)
+
+
+@drawer('food:layer')
+def burger_layer(arg, name, w, h):
+    pic = Picture(w, h)
+    rnd = random.Random(name)
+    ink = P.INK
+    if arg == 'cheese':
+        # a square slice seen edge-on, corners drooping over the sides
+        pic.polygon([(8, h * 0.62), (w - 8, h * 0.62), (w - 14, h * 0.2), (w * 0.72, h * 0.42),
+                     (w * 0.5, h * 0.12), (w * 0.3, h * 0.42), (14, h * 0.2)],
+                    fill='#ffd34d', stroke='#d99a1e', width=3)
+        pic.rect(8, h * 0.55, w - 16, h * 0.3, fill='#ffdf6e', stroke='#d99a1e', width=3,
+                 radius=6)
+        for i in range(int(w / 70)):
+            pic.ellipse(30 + i * 70 + rnd.uniform(-8, 8), h * 0.7, 7, 4, fill='#f2bd3a')
+    elif arg == 'mayo':
+        pts = [(10, h * 0.5)]
+        for i in range(1, 12):
+            pts.append((10 + (w - 20) * i / 12, h * (0.72 if i % 2 else 0.62)))
+        pts.append((w - 10, h * 0.5))
+        for i in range(11, 0, -1):
+            pts.append((10 + (w - 20) * i / 12, h * (0.22 if i % 2 else 0.32)))
+        pic.smooth(pts, fill='#fff6d8', stroke='#e8cf8a', width=3)
+        for i in range(5):
+            pic.ellipse(w * (0.15 + i * 0.17), h * 0.56, w * 0.04, h * 0.07, fill=P.WHITE)
+    elif arg == 'patty':
+        pic.rect(8, h * 0.12, w - 16, h * 0.76, fill='#8a4b2a', stroke='#5a2e18', width=4,
+                 radius=h * 0.36)
+        for i in range(7):
+            x = w * (0.14 + i * 0.12)
+            pic.line([(x, h * 0.3), (x + w * 0.05, h * 0.7)], stroke='#5a2e18', width=5)
+        pic.rect(16, h * 0.62, w - 32, h * 0.14, fill=(1, 1, 1, 0.15), radius=6)
+    elif arg in ('tomato', 'cucumber', 'onion'):
+        n = max(2, int(w / (h * 1.1)))
+        r = min(h * 0.42, (w - 12) / n / 2 + 6)
+        outer, inner, seed = {'tomato': ('#e8412f', '#ff7a5c', '#ffd27a'),
+                              'cucumber': ('#3f9a3a', '#c8f0a0', '#f4ffe0'),
+                              'onion': ('#b07ad0', '#f6ecff', '#e3cdf4')}[arg]
+        for i in range(n):
+            cx = 6 + r + (w - 12 - 2 * r) * (i / (n - 1) if n > 1 else 0.5)
+            cy = h / 2 + rnd.uniform(-2, 2)
+            pic.ellipse(cx, cy, r, r * 0.9, fill=outer, stroke=P.mix(outer, ink, 0.35), width=3)
+            if arg == 'onion':
+                pic.ellipse(cx, cy, r * 0.72, r * 0.64, fill=inner, stroke=outer, width=3)
+                pic.ellipse(cx, cy, r * 0.42, r * 0.36, fill=None, stroke=outer, width=3)
+            else:
+                pic.ellipse(cx, cy, r * 0.78, r * 0.7, fill=inner)
+                for k in range(6 if arg == 'tomato' else 8):
+                    a = math.radians(k * (60 if arg == 'tomato' else 45) + 15)
+                    pic.ellipse(cx + math.cos(a) * r * 0.42, cy + math.sin(a) * r * 0.38,
+                                r * 0.09, r * 0.14, fill=seed, angle=math.degrees(a))
+    elif arg == 'pepper':
+        for i, c in enumerate(('#3fa83a', '#e8412f', '#ffc83a', '#3fa83a')):
+            cx, cy = w * (0.22 + (i % 2) * 0.5 + rnd.uniform(-0.04, 0.04)), h * (0.3 + (i // 2) * 0.38)
+            pic.arc(cx, cy, min(w, h) * 0.2, 20, 200, stroke=P.mix(c, ink, 0.3), width=14)
+            pic.arc(cx, cy, min(w, h) * 0.2, 20, 200, stroke=c, width=9)
+    elif arg in ('lettuce', 'cabbage'):
+        fill, stroke = ('#7ccf4a', '#3f8f2a') if arg == 'lettuce' else ('#c9ec9a', '#7fae55')
+        _wavy(pic, w, h, h * 0.5, h * 0.1, fill, stroke, 14, rnd)
+        for i in range(6):
+            x = w * (0.1 + i * 0.16)
+            pic.line([(x, h * 0.35), (x + w * 0.05, h * 0.62)], stroke=P.mix(fill, P.WHITE, 0.4),
+                     width=3)
+    else:
+        return None
+    return pic
+
+
+def _oven_door_face(pic, x, y, w, h):
+    pic.rect(x, y, w, h, fill='#e9edf2', stroke='#6b7686', width=5, radius=18)
+    pic.rect(x + w * 0.12, y + h * 0.14, w * 0.76, h * 0.52, fill='#3b3f4a', stroke='#6b7686',
+             width=4, radius=12)
+    pic.polygon([(x + w * 0.2, y + h * 0.58), (x + w * 0.34, y + h * 0.58),
+                 (x + w * 0.24, y + h * 0.2), (x + w * 0.14, y + h * 0.2)], fill=(1, 1, 1, 0.18))
+    pic.rect(x + w * 0.2, y + h * 0.76, w * 0.6, h * 0.1, fill='#b9c2cd', stroke='#6b7686',
+             width=4, radius=h * 0.05)
+
+
+@drawer('kit:oven_door_closed')
+def oven_door_closed(arg, name, w, h):
+    pic = Picture(w, h)
+    _oven_door_face(pic, 6, 6, w - 12, h - 12)
+    return pic
+
+
+@drawer('kit:oven_door_open')
+def oven_door_open(arg, name, w, h):
+    # the door folded down towards the viewer: its inside, seen from above, and the handle
+    pic = Picture(w, h)
+    pic.polygon([(w * 0.12, h - 8), (w * 0.88, h - 8), (w - 6, 8), (6, 8)], fill='#cfd6de',
+                stroke='#6b7686', width=5)
+    pic.polygon([(w * 0.2, h - 26), (w * 0.8, h - 26), (w * 0.88, 34), (w * 0.12, 34)],
+                fill='#3b3f4a', stroke='#6b7686', width=4)
+    pic.rect(w * 0.18, 12, w * 0.64, 14, fill='#b9c2cd', stroke='#6b7686', width=4, radius=7)
+    return pic
+
+
+@drawer('kit:knob_base')
+def knob_base(arg, name, w, h):
+    pic = Picture(w, h)
+    cx, cy = w / 2, h / 2
+    r = min(w, h) / 2 - 6
+    pic.circle(cx, cy, r, fill='#e9edf2', stroke='#6b7686', width=5)
+    for k in range(9):
+        a = math.radians(225 - k * 33.75)
+        pic.line([(cx + math.cos(a) * r * 0.78, cy + math.sin(a) * r * 0.78),
+                  (cx + math.cos(a) * r * 0.92, cy + math.sin(a) * r * 0.92)],
+                 stroke='#6b7686' if k % 4 else '#e8412f', width=4)
+    pic.circle(cx, cy, r * 0.62, fill='#d3d9e0')
+    return pic
