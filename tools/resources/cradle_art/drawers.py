@@ -16,8 +16,8 @@ from . import palette as P
 from .canvas import Picture
 
 
-def _options(spec):
-    head, *opts = spec.split(';')
+def _options(recipe):
+    head, *opts = recipe.split(';')
     return head, dict(o.split('=', 1) for o in opts)
 
 

@@ -2,7 +2,7 @@
 """Checks that every resource name quoted in a design document (and every name of the
 numbered ranges it gives) is present in resources/.
 
-  /usr/bin/python3 tools/resources/check_spec_names.py PATH/TO/DOCUMENT.md
+  /usr/bin/python3 tools/resources/check_document_names.py PATH/TO/DOCUMENT.md
 
 Ranges are recognised in two forms: "A1.png" to "A6.png" (also with "…" or "through"),
 and a name with %d whose range is listed in FORMATTED below.
