@@ -638,22 +638,22 @@ EMOJI_FOR = {
     'food:coconut': '1F965', 'food:egg': '1F95A', 'food:kiwi': '1F95D', 'food:melon': '1F349',
     'food:orange_slice': '1F34A', 'food:orange_wedge': '1F34A', 'food:pizza': '1F355',
     'food:pizza_half': '1F355', 'food:sandwich_half': '1F96A', 'kit:baby_scale': '2696-FE0F',
-    'kit:baby_trolley': '1F6CF-FE0F', 'kit:balloon': '1F388', 'kit:bath_mat': '1F9FA',
+    'kit:bath_mat': '1F9FA',
     'kit:blender_base': '1F9C3', 'kit:bottle': '1F9F4', 'kit:bowl_back': '1F963',
-    'kit:care_box': '1F9F0', 'kit:clock': '1F570-FE0F', 'kit:cupboard': '1F6D2',
+    'kit:care_box': '1F9F0', 'kit:clock': '1F570-FE0F',
     'kit:drip_bottle': '1F4A7', 'kit:drip_stand': '1F4A7', 'kit:ecg': '1F4C8',
     'kit:feeding_bottle': '1F37C', 'kit:flower_mark': '1F33C', 'kit:gel_tube': '1F9F4',
     'kit:glass_back': '1F964', 'kit:glucose_bottle': '1F9F4', 'kit:hanging_star': '2B50',
     'kit:hanky': '1F9FB', 'kit:jug_back': '1FAD9', 'kit:knife': '1F52A',
-    'kit:med_trolley': '1F6D2', 'kit:medicine_box': '1F48A', 'kit:milk_bottle': '1F95B',
-    'kit:napkin': '1F9FB', 'kit:napkin_box': '1F9FB', 'kit:oven': '1F525',
+    'kit:medicine_box': '1F48A', 'kit:milk_bottle': '1F95B',
+    'kit:napkin': '1F9FB', 'kit:napkin_box': '1F9FB',
     'kit:penlight': '1F526', 'kit:pitcher_back': '1FAD7', 'kit:powder_tin': '1F9F4',
     'kit:probe': '1F50D', 'kit:pump': '1F534', 'kit:scan_image': '1F476', 'kit:scanner': '1F5A5-FE0F',
     'kit:shower': '1F6BF', 'kit:shower_handle': '1F518', 'kit:soap': '1F9FC',
     'kit:soap_dish_back': '1F9FC', 'kit:sponge': '1F9FD', 'kit:spoon': '1F944',
     'kit:stethoscope': '1FA7A', 'kit:switch': '1F518', 'kit:syringe_barrel': '1F489',
     'kit:syringe_box': '1F489', 'kit:syrup': '1F9F4', 'kit:tall_glass_back': '1F95B',
-    'kit:tap_handle': '1F6B0', 'kit:tap_spout': '1F6B0', 'kit:thermometer': '1F321-FE0F',
+    'kit:thermometer': '1F321-FE0F',
     'kit:towel': '1F9FB', 'kit:tray': '1F37D-FE0F', 'kit:trolley_back': '1F6D2',
     'kit:tub_back': '1F6C1', 'kit:water_bowl': '1F963', 'kit:water_glass_back': '1F95B',
     'kit:bp': '1FA7A', 'kit:hanging_toy': '1F380', 'kit:straw': '1F964',
@@ -1239,4 +1239,200 @@ def knob_base(arg, name, w, h):
                   (cx + math.cos(a) * r * 0.92, cy + math.sin(a) * r * 0.92)],
                  stroke='#6b7686' if k % 4 else '#e8412f', width=4)
     pic.circle(cx, cy, r * 0.62, fill='#d3d9e0')
+    return pic
+
+
+# ---------------------------------------------------------------- carts, cupboard, tap, balloon
+STEEL, STEEL_LINE = '#e9edf2', '#6b7686'      # the metal of the oven, carts and tap
+
+
+def _wheel(pic, cx, cy, r, line=STEEL_LINE):
+    pic.rect(cx - 5, cy, 10, r + 12, fill='#b9c2cd', stroke=line, width=3, radius=4)
+    pic.circle(cx, cy, r, fill='#5b6372', stroke=line, width=3)
+    pic.circle(cx, cy, r * 0.42, fill='#c9d0d9')
+
+
+def _chrome_pipe(pic, draw, width):
+    """Draws one path three times: dark rim, chrome body, thin highlight."""
+    draw(STEEL_LINE, width + 8)
+    draw('#dfe6ee', width)
+    draw((1, 1, 1, 0.85), max(3, width * 0.22))
+
+
+def _little_bottle(pic, cx, y, w, h, body, cap):
+    pic.rect(cx - w / 2, y, w, h * 0.72, fill=body, stroke=P.INK, width=3, radius=w * 0.3)
+    pic.rect(cx - w * 0.3, y + h * 0.7, w * 0.6, h * 0.3, fill=cap, stroke=P.INK, width=3,
+             radius=w * 0.15)
+    pic.rect(cx - w * 0.28, y + h * 0.18, w * 0.18, h * 0.34, fill=(1, 1, 1, 0.6),
+             radius=w * 0.09)
+
+
+@drawer('kit:baby_trolley')
+def baby_trolley(arg, name, w, h):
+    # A changing trolley seen from the front: a padded mat on top (the baby lies on it),
+    # a shelf of care things below and four little wheels. The mat fills the picture from
+    # y 250 up, the shelf sits below the baby's feet (about y 190 in this picture).
+    pic = Picture(w, h)
+    frame, line = '#fff7ee', '#c98ba0'
+    for x in (34, w - 34):                                      # legs
+        pic.rect(x - 14, 40, 28, 240, fill=frame, stroke=line, width=4, radius=12)
+    for x in (34, w - 34):
+        _wheel(pic, x, 20, 16, line)
+    # the shelf, with nappies, a bottle, a powder tin and a rolled towel on it
+    pic.rect(22, 60, w - 44, 22, fill='#ffd0de', stroke=line, width=4, radius=10)
+    for i, c in enumerate(('#ffffff', '#ffe9f0', '#ffffff')):
+        pic.rect(62, 82 + i * 20, 92, 20, fill=c, stroke=P.INK, width=3, radius=8)
+    pic.rect(62, 90, 92, 8, fill='#a7d8f5')
+    _little_bottle(pic, 200, 82, 40, 82, '#a7d8f5', '#ffffff')
+    _little_bottle(pic, 262, 82, 44, 66, '#ffe28a', '#ffb3c7')
+    pic.ellipse(350, 108, 58, 26, fill='#a8e6cf', stroke=P.INK, width=3)
+    pic.circle(396, 108, 22, fill='#c9f0de', stroke=P.INK, width=3)
+    pic.arc(396, 108, 11, 0, 300, stroke=P.mix('#a8e6cf', P.INK, 0.3), width=3)
+    # the mat's tray and its padded top, raised at the rims
+    pic.rect(6, 250, w - 12, 60, fill=frame, stroke=line, width=5, radius=24)
+    for x in range(60, w - 40, 70):
+        ui.heart(pic, x, 280, 12, '#ffb3c7')
+    pic.rect(14, 300, w - 28, h - 312, fill='#ffe3ec', stroke=line, width=5, radius=46)
+    pic.rect(40, 330, w - 80, h - 372, fill='#fff2f6', stroke=P.mix('#ffe3ec', line, 0.5),
+             width=3, radius=34)
+    for y in range(400, h - 60, 90):                             # quilting
+        pic.line([(60, y), (w - 60, y)], stroke=P.mix('#ffe3ec', line, 0.35), width=3)
+    return pic
+
+
+@drawer('kit:med_trolley')
+def med_trolley(arg, name, w, h):
+    pic = Picture(w, h)
+    pale = '#dcefff'
+    pic.line([(w - 30, 60), (w - 22, h - 20), (w - 44, h - 12)], stroke=STEEL_LINE, width=12)
+    pic.line([(w - 30, 60), (w - 22, h - 20), (w - 44, h - 12)], stroke='#c9d0d9', width=6)
+    for x in (30, w - 44):                                      # posts
+        pic.rect(x - 7, 30, 14, 110, fill=STEEL, stroke=STEEL_LINE, width=3, radius=6)
+    for x in (34, w - 48):
+        _wheel(pic, x, 14, 11)
+    # lower shelf with a blue basin
+    pic.rect(12, 40, w - 44, 18, fill=pale, stroke=STEEL_LINE, width=4, radius=8)
+    pic.ellipse(w * 0.36, 66, 46, 12, fill='#a7d8f5', stroke=STEEL_LINE, width=3)
+    pic.rect(w * 0.6, 58, 60, 30, fill=P.WHITE, stroke=STEEL_LINE, width=3, radius=6)
+    pic.rect(w * 0.6 + 26, 62, 8, 22, fill='#f26d6d')
+    pic.rect(w * 0.6 + 19, 69, 22, 8, fill='#f26d6d')
+    # top tray, with a rim, a bottle, cotton and a kidney dish
+    pic.rect(8, 122, w - 36, 24, fill=STEEL, stroke=STEEL_LINE, width=4, radius=10)
+    pic.rect(12, 130, w - 44, 6, fill=pale, radius=3)
+    _little_bottle(pic, 60, 146, 30, 46, '#ffffff', '#5aaee6')
+    pic.circle(104, 158, 13, fill=P.WHITE, stroke=STEEL_LINE, width=3)
+    pic.circle(122, 154, 10, fill=P.WHITE, stroke=STEEL_LINE, width=3)
+    pic.smooth([(150, 150), (230, 150), (236, 166), (206, 162), (180, 162), (146, 166)],
+               fill='#c9d0d9', stroke=STEEL_LINE, width=3, tension=0.4)
+    return pic
+
+
+@drawer('kit:cupboard')
+def cupboard(arg, name, w, h):
+    # The products stand on boards whose tops are at y 400, 232 and 62 (their rows are
+    # centred at about 470, 305 and 120) and hang from rails at 534, 361 and 190.
+    pic = Picture(w, h)
+    body, line, back = '#fbd3df', '#c98ba0', '#fff5f8'
+    pic.rect(4, 0, w - 8, 600, fill=body, stroke=line, width=6, radius=24)
+    pic.rect(28, 30, w - 56, 550, fill=back, stroke=P.mix(body, line, 0.5), width=4, radius=14)
+    for x in range(60, w - 40, 56):                               # soft stripes on the back
+        pic.rect(x, 40, 22, 530, fill=(1, 0.88, 0.92, 0.55), radius=11)
+    for top in (400, 232, 62):
+        pic.rect(14, top - 26, w - 28, 26, fill='#f7b6c9', stroke=line, width=4, radius=10)
+        pic.rect(24, top - 8, w - 48, 5, fill=(1, 1, 1, 0.55), radius=2)
+    # crown with a scalloped edge and a sign
+    pic.rect(0, 586, w, 40, fill='#f7b6c9', stroke=line, width=5, radius=18)
+    pic.smooth([(40, 620), (w / 2, h - 4), (w - 40, 620)], fill=body, stroke=line, width=6,
+               tension=0.45)
+    for i in range(9):
+        pic.circle(34 + i * (w - 68) / 8, 586, 16, fill=P.WHITE, stroke=line, width=3)
+    pic.rect(w / 2 - 120, 648, 240, 76, fill=P.WHITE, stroke=line, width=5, radius=36)
+    ui.heart(pic, w / 2 - 60, 686, 22, '#ff9fba')
+    ui.star(pic, w / 2, 688, 24, 11, '#ffe28a', stroke='#e0b64a', width=3)
+    ui.heart(pic, w / 2 + 60, 686, 22, '#a7d8f5')
+    return pic
+
+
+@drawer('kit:tap_spout')
+def tap_spout(arg, name, w, h):
+    # The water stream hangs from (126, 62) of this picture: the mouth points down there.
+    pic = Picture(w, h)
+    pic.rect(2, 30, 30, 58, fill=STEEL, stroke=STEEL_LINE, width=4, radius=12)   # wall plate
+
+    def pipe(colour, width):
+        pic.cr.move_to(18, 74)
+        pic.cr.line_to(100, 74)
+        pic.cr.curve_to(118, 74, 126, 72, 126, 60)
+        pic._paint_path(None, colour, width)
+    _chrome_pipe(pic, pipe, 22)
+    pic.ellipse(126, 60, 15, 6, fill='#9aa6b4', stroke=STEEL_LINE, width=3)
+    pic.ellipse(50, 79, 22, 3, fill=(1, 1, 1, 0.9))
+    return pic
+
+
+@drawer('kit:tap_handle')
+def tap_handle(arg, name, w, h):
+    pic = Picture(w, h)
+    cx, cy = w / 2, h / 2
+    r = min(w, h) / 2 - 4
+    for a in (45, 135):                                           # a chrome cross
+        pts = []
+        for sx, sy in ((-1, -1), (1, -1), (1, 1), (-1, 1)):
+            x, y = sx * r, sy * r * 0.24
+            ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
+            pts.append((cx + x * ca - y * sa, cy + x * sa + y * ca))
+        pic.polygon(pts, fill=STEEL, stroke=STEEL_LINE, width=4)
+    for a in (45, 135, 225, 315):
+        ca, sa = math.cos(math.radians(a)), math.sin(math.radians(a))
+        pic.circle(cx + ca * r * 0.86, cy + sa * r * 0.86, r * 0.2, fill='#dfe6ee',
+                   stroke=STEEL_LINE, width=3)
+    pic.circle(cx, cy, r * 0.42, fill='#dfe6ee', stroke=STEEL_LINE, width=4)
+    pic.circle(cx, cy, r * 0.24, fill='#5aaee6', stroke=STEEL_LINE, width=2)
+    pic.ellipse(cx - r * 0.1, cy + r * 0.1, r * 0.08, r * 0.05, fill=(1, 1, 1, 0.8))
+    return pic
+
+
+@drawer('kit:balloon')
+def balloon(arg, name, w, h):
+    # The picture's anchor is its bottom centre: the string's end.
+    pic = Picture(w, h)
+    colour = arg or P.PINK
+    rx, ry = w / 2 - 5, min(h * 0.25, (w / 2 - 5) * 1.2)
+    cy = h - ry - 4
+    pic.curve((w / 2, 2), (w / 2 - 14, h * 0.2), (w / 2 + 14, h * 0.4), (w / 2, cy - ry - 8),
+              stroke=P.GREY_DEEP, width=3)
+    pic.polygon([(w / 2, cy - ry + 2), (w / 2 - 8, cy - ry - 10), (w / 2 + 8, cy - ry - 10)],
+                fill=P.mix(colour, P.INK, 0.2), stroke=P.INK, width=3)
+    pic.smooth([(w / 2, cy - ry), (w / 2 + rx, cy - ry * 0.1), (w / 2 + rx * 0.8, cy + ry * 0.7),
+                (w / 2, cy + ry), (w / 2 - rx * 0.8, cy + ry * 0.7), (w / 2 - rx, cy - ry * 0.1)],
+               fill=colour, stroke=P.INK, width=3, tension=0.5)
+    pic.ellipse(w / 2 - rx * 0.38, cy + ry * 0.38, rx * 0.16, ry * 0.22, fill=(1, 1, 1, 0.7),
+                angle=-25)
+    return pic
+
+
+@drawer('kit:oven')
+def oven(arg, name, w, h):
+    # The door (Oven2-4, 330 x 230) sits at (211, 115): it covers x 46 to 376, y 0 to 230.
+    # The knob bases, at scale 0.3, sit at (445, 190) and (445, 120).
+    pic = Picture(w, h)
+    body, line = '#bfe3f7', STEEL_LINE
+    pic.rect(6, 0, w - 12, h - 70, fill=body, stroke=line, width=6, radius=28)
+    pic.rect(20, h - 96, w - 40, 84, fill=STEEL, stroke=line, width=5, radius=22)   # hob top
+    for x in range(150, 420, 40):                                  # vent slots
+        pic.rect(x - 12, h - 60, 24, 14, fill='#b9c2cd', stroke=line, width=3, radius=7)
+    # the inside, seen when the door is open
+    pic.rect(56, 14, 310, 200, fill='#4a3b4f', stroke=line, width=4, radius=14)
+    pic.rect(66, 24, 290, 180, fill=pic.linear(0, 24, 0, 204, [(0, '#ffb36b'), (1, '#7a4a4a')]),
+             radius=10)
+    pic.line([(70, 90), (352, 90)], stroke='#c9d0d9', width=5)
+    # control panel with the knobs' places, a light and a little clock
+    pic.rect(396, 60, 98, 250, fill=P.mix(body, P.WHITE, 0.45), stroke=line, width=4, radius=20)
+    for y in (190, 120):
+        pic.circle(445, y, 32, fill=P.mix(body, line, 0.25))
+    pic.circle(445, 262, 12, fill='#ff8f6b', stroke=line, width=3)
+    pic.circle(445, 262, 5, fill='#ffe0b0')
+    ui.heart(pic, 110, 290, 22, '#ffb3c7')
+    ui.heart(pic, 310, 290, 22, '#ffb3c7')
+    ui.star(pic, 210, 292, 26, 12, '#ffe28a', stroke='#e0b64a', width=3)
     return pic
