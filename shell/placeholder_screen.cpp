@@ -18,8 +18,7 @@ void PlaceholderScreen::buildLayout() {
 }
 
 void PlaceholderScreen::onTouchDown() {
-    if (backButton->isVisible() && backButton->boundingBox().containsPoint(touchPoint))
-        leaveTo(&SceneManager::OnLevelScreen, "PlayButton.mp3");
+    if (touchIsOn(backButton)) leaveTo(&SceneManager::OnLevelScreen, "PlayButton.mp3");
 }
 
 }  // namespace cradle

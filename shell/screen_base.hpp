@@ -126,8 +126,9 @@ protected:
 
     // --- layout from data --------------------------------------------------------------
     enum class Mapping { PerAxis, Compress, WindowCentre, Local };
-    // One row of a layout table. Scale: x and y, each times `minFactor` unless
-    // `scaleIsAbsolute`; a stretched background uses `xFactor` by `yFactor` instead.
+    // One row of a layout table. Scale: x and y, each times `minFactor` (MinFactor), as
+    // given (Absolute: children placed inside an already scaled parent), or times
+    // `xFactor` by `yFactor` (Stretch: full-window pictures).
     // The fields after `scaleBy` are the notes layout tables give beside a sprite (anchor,
     // mirrored, hidden, opacity, tag, tint); their defaults are a fresh sprite's.
     struct Placement {
