@@ -160,15 +160,15 @@ void ParticleSystem::advance(double seconds) {
             ++emitted_;
             // A full system skips what falls due: the rate is a ceiling, not a debt.
             if (particleCount() >= config_.maxParticles) continue;
-            if (auto particle = makeParticle()) {
-                stepParticle(*particle, static_cast<float>(stepEnd - due));
-                particles_.push_back(*particle);
-            }
+            auto particle = makeParticle();
+            if (!particle) continue;
+            stepParticle(*particle, static_cast<float>(stepEnd - due));
+            // A particle born with less life than its share of the step is already gone; it
+            // must not take the place of a later one.
+            if (particle->timeToLive > 0) particles_.push_back(*particle);
         }
         elapsed_ = stepEnd;
         if (!endless && elapsed_ >= config_.duration - kEmissionEpsilon) stopSystem();
-        // A particle born with less life than its share of the step is already gone.
-        std::erase_if(particles_, [](const Particle& p) { return p.timeToLive <= 0; });
     }
 }
 

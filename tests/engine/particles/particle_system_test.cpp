@@ -109,6 +109,19 @@ TEST_F(ParticleSystemTest, AHeadStartGivesTheSameParticlesAsTheFramesItStandsFor
     EXPECT_GT(headStart->particleCount(), 0);
 }
 
+TEST_F(ParticleSystemTest, AHeadStartIsNotCrowdedOutByParticlesThatDieWithinIt) {
+    // Lives of 0.5 to 1.5 s: in a long step, the early births of its last 1.5 s are already
+    // dead by its end and must not take the places of the later ones.
+    auto values = simpleEffect(10).set("particleLifespanVariance", 0.5);
+    auto stepped = start(values);
+    auto headStart =
+        ParticleSystem::createWithConfig(particle_fixtures::parsedConfig(values), "head start");
+    for (int i = 0; i < 300; ++i) stepped->advance(frame());
+    headStart->advance(5);
+    EXPECT_NEAR(headStart->particleCount(), stepped->particleCount(), 2);
+    EXPECT_LE(headStart->particleCount(), 10);
+}
+
 TEST_F(ParticleSystemTest, EmitsForTheDurationThenStopsWhileParticlesLiveOn) {
     auto system = start(simpleEffect(30).set("duration", 0.5));
     EXPECT_TRUE(system->isActive());
