@@ -300,8 +300,9 @@ void Node::advanceTimers(double dt) {
             if (timer->elapsed + kTimeEpsilon < timer->interval) break;
             timer->elapsed -= timer->interval;
             if (timer->once) timer->cancelled = true;
-            auto callback = timer->callback;
-            if (callback) callback();
+            // No copy of the call-back: `timer` holds the timer, and so its call-back,
+            // through whatever the call does to this node's timers.
+            if (timer->callback) timer->callback();
             if (timer->interval <= 0) break;
         }
         if (!running_) break;
