@@ -77,8 +77,6 @@ public:
     double duration() const override { return duration_; }
     // Sets the state at fraction `t` (0 = start, 1 = end). Easing wrappers call it.
     virtual void update(float t) = 0;
-    // Called by easing wrappers that own this action.
-    void startAsInner(Node* target) { start(target); }
 
 protected:
     explicit IntervalAction(double seconds) : duration_(seconds < 0 ? 0 : seconds) {}

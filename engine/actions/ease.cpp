@@ -30,7 +30,7 @@ Ease::Ease(Ref<IntervalAction> inner, std::function<float(float)> curve)
 
 void Ease::onStart() {
     IntervalAction::onStart();
-    if (inner_) inner_->startAsInner(target());
+    if (inner_) inner_->start(target());
 }
 
 void Ease::update(float t) {
