@@ -159,7 +159,7 @@ void ScrollView::touchBegan(const Touch& touch) {
     if (!viewportWorldRect().containsPoint(world)) return;
     // The finger takes over from an automatic scroll.
     stopAutoScroll();
-    touch_ = Tracked{touch.id, world, offset()};
+    touch_ = Tracked{touch.id, world, offset(), false, nullptr};
     if (auto button = buttonAt(world)) {
         touch_->pressed = button;
         button->report(TouchEventKind::Began);

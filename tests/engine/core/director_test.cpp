@@ -107,8 +107,11 @@ TEST_P(SceneSwitchTest, NothingOfTheOldSceneRunsAfterTheSwitch) {
     harness.tap(1, 1);
     frames(60);
 
-    for (const auto& entry : timeline.entries())
-        if (entry.name.rfind("old", 0) == 0) EXPECT_LE(entry.frame, requestFrame) << entry.name;
+    for (const auto& entry : timeline.entries()) {
+        if (entry.name.rfind("old", 0) == 0) {
+            EXPECT_LE(entry.frame, requestFrame) << entry.name;
+        }
+    }
     EXPECT_EQ(timeline.count("old pending"), 0);
     EXPECT_TRUE(oldScene.expired());
     EXPECT_TRUE(oldNode.expired());
