@@ -22,27 +22,35 @@ std::optional<std::string> ScriptPlayer::play(const Script& script) {
                 break;
             case Kind::Tap:
                 harness_.tap(at.x, at.y);
+                queued();
                 break;
             case Kind::Down:
                 harness_.down(at.x, at.y, command.finger);
+                queued();
                 break;
             case Kind::Move:
                 harness_.move(at.x, at.y, command.finger);
+                queued();
                 break;
             case Kind::Up:
                 harness_.up(at.x, at.y, command.finger);
+                queued();
                 break;
             case Kind::Cancel:
                 harness_.cancel(at.x, at.y, command.finger);
+                queued();
                 break;
             case Kind::Drag:
                 harness_.drag(command.from, command.to, command.seconds);
+                queued();
                 break;
             case Kind::Rub:
                 harness_.rub(command.from, command.to, command.passes, command.seconds);
+                queued();
                 break;
             case Kind::BackKey:
                 harness_.backKey();
+                queued();
                 break;
             case Kind::Background:
                 if (hooks_.background) hooks_.background();
@@ -54,20 +62,6 @@ std::optional<std::string> ScriptPlayer::play(const Script& script) {
                 if (!hooks_.shot) break;
                 if (auto error = hooks_.shot(command.file))
                     return locationOf(script, command) + ": shot " + command.file + ": " + *error;
-                break;
-        }
-        switch (command.kind) {
-            case Kind::Tap:
-            case Kind::Down:
-            case Kind::Move:
-            case Kind::Up:
-            case Kind::Cancel:
-            case Kind::Drag:
-            case Kind::Rub:
-            case Kind::BackKey:
-                queued();
-                break;
-            default:
                 break;
         }
     }
