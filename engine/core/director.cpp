@@ -19,10 +19,7 @@ Director::Director() {
 }
 
 void Director::reset() {
-    if (running_) leaveScene(running_);
-    if (pending_) pending_->cleanup();
-    running_.reset();
-    pending_.reset();
+    dropScenes();
     endRequested_ = ended_ = paused_ = false;
     displayStats_ = false;
     interval_ = 1.0 / 60.0;
@@ -31,8 +28,15 @@ void Director::reset() {
     advancing_ = false;
     input_.clear();
     dispatcher_.removeAll();
-    dropTickingNodes([](const Node&) { return true; });
     startedThisFrame_.clear();
+}
+
+void Director::dropScenes() {
+    if (running_) leaveScene(running_);
+    if (pending_) pending_->cleanup();
+    running_.reset();
+    pending_.reset();
+    dropTickingNodes([](const Node&) { return true; });
 }
 
 void Director::enterScene(const Ref<Scene>& scene) {
@@ -81,10 +85,7 @@ void Director::stepFrame() {
     if (endRequested_) {
         ended_ = true;
         trace::emit("end");
-        if (running_) leaveScene(running_);
-        running_.reset();
-        pending_.reset();
-        dropTickingNodes([](const Node&) { return true; });
+        dropScenes();
         return;
     }
     applyPendingScene();

@@ -93,6 +93,9 @@ private:
     friend class Node;
     Director();
     void applyPendingScene();
+    // Leaves the running scene and cleans up a pending one (the end of the run, a reset);
+    // no node ticks afterwards.
+    void dropScenes();
     void deliverInput();
     void advanceNodes(double dt);
     void registerNode(const Ref<Node>& node);
