@@ -55,9 +55,7 @@ class WindowPlatform : public RunnerPlatform, public PlatformEventSink {
         auto target = GlRenderTarget::create(pixels.width, pixels.height, &error);
         if (!target) return "no picture to draw into: " + error;
         target->bind();
-        renderer_->beginFrame(windowSize(), pixels.width, pixels.height, kClearColour);
-        Director::instance().draw(*renderer_);
-        renderer_->endFrame();
+        drawInto(pixels);
         Image image = target->readPixels();
         target.reset();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -76,8 +74,12 @@ class WindowPlatform : public RunnerPlatform, public PlatformEventSink {
 
   private:
     void draw() {
-        PixelSize pixels = window_->drawablePixels();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        drawInto(window_->drawablePixels());
+    }
+
+    // Draws the running scene onto the framebuffer bound now (the window's or a shot's).
+    void drawInto(PixelSize pixels) {
         renderer_->beginFrame(windowSize(), pixels.width, pixels.height, kClearColour);
         Director::instance().draw(*renderer_);
         renderer_->endFrame();
