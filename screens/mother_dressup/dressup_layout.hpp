@@ -25,6 +25,14 @@ struct DressUp_Screen::ListKind {
 };
 
 namespace mother_dressup {
+// The pattern with its "%d" replaced by `number`.
+inline std::string numbered(const char* pattern, int number) {
+    std::string text = pattern;
+    auto at = text.find("%d");
+    if (at != std::string::npos) text.replace(at, 2, std::to_string(number));
+    return text;
+}
+
 // The mother's layers are full-frame pictures laid at the centre of her container.
 inline constexpr Vec2 kMotherFrameCentre{320, 568};
 // Per-axis y of the dress, purse and sandal icons (x 80).

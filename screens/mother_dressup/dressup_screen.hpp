@@ -13,12 +13,12 @@
 #include <array>
 #include <vector>
 
+#include "engine/ui/image_button.hpp"
 #include "shell/screen_base.hpp"
 
 namespace cradle {
 
 class ScrollView;
-class ImageButton;
 
 class DressUp_Screen : public ScreenBase {
 public:

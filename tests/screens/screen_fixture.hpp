@@ -36,10 +36,13 @@ class ScreenFixture : public ::testing::Test {
         Settings::instance().close();
     }
 
-    // Opens the screen and returns it, before its first frame.
+    // Opens the screen and returns it: before its first frame, or, when it replaces a
+    // running screen, after the frame in which the replacement takes effect.
     template <class Screen>
     Ref<Screen> open(const std::string& className) {
+        bool replacing = h.director().runningScene() != nullptr;
         EXPECT_TRUE(SceneManager::openByName(className));
+        if (replacing) h.frame();
         const auto& scene = h.director().runningScene();
         if (!scene || scene->children().empty()) return nullptr;
         return std::dynamic_pointer_cast<Screen>(scene->children().front());

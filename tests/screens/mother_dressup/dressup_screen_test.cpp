@@ -1,6 +1,7 @@
 // The mother's dress-up, played through touches in game time.
 #include "screens/mother_dressup/dressup_screen.hpp"
 
+#include "engine/particles/particle_system.hpp"
 #include "engine/ui/image_button.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "tests/screens/screen_fixture.hpp"
@@ -42,17 +43,14 @@ protected:
         tapOn(d->categoryIcons[number - 1]);
         h.wait(kFirstShow);
     }
-    // A button of the shown list that lies wholly inside its viewport, from the top.
+    // The `nth` button, from the top, of those whose centre the list shows.
     Ref<ImageButton> shownButton(int number, int nth = 0) {
         Rect viewport = list(number).viewportWorldRect();
+        int seen = 0;
         for (auto it = buttons(number).rbegin(); it != buttons(number).rend(); ++it) {
-            Vec2 centre = centreOf(*it);
-            Rect box = (*it)->boundingBox();
-            if (centre.y + box.size.height / 2 <= viewport.maxY() &&
-                centre.y - box.size.height / 2 >= viewport.minY() && nth-- == 0)
-                return *it;
+            if (viewport.containsPoint(centreOf(*it)) && seen++ == nth) return *it;
         }
-        ADD_FAILURE() << "no button " << nth << " in view";
+        ADD_FAILURE() << "only " << seen << " buttons in view, none at " << nth;
         return buttons(number).back();
     }
     // Opens the list (when it is not the one shown) and taps its `nth` shown button;

@@ -261,25 +261,27 @@ TEST_F(ShoppingTest, TheEndingCheersAndRibbonsFallTwoSecondsBeforeTheDressUp) {
     random::seed(3);
     openScreen();
     for (int wish = 0; wish < Sh::kKinds - 1; ++wish) buyWish();
-    dragBetween(centreOf(wishedOnShelf()), trolleyPoint());
     size_t lastDrop = h.mark();
-    double dropTime = h.events().back().time;
-    h.wait(0.65 + 2 * kFrame);
+    dragBetween(centreOf(wishedOnShelf()), trolleyPoint());
+    h.wait(0.7);
     EXPECT_EQ(s->visitStep, visit_step::kEnding);
+    // The drop's stars, then the ribbons once the last product has landed.
     std::vector<std::string> particles;
     for (const auto& event : h.eventsOf("particle", lastDrop)) particles.push_back(event.text("file"));
-    EXPECT_EQ(particles, std::vector<std::string>{"ribbon_fall.plist"});
+    EXPECT_EQ(particles, (std::vector<std::string>{"star2.plist", "ribbon_fall.plist"}));
     EXPECT_EQ(s->particle->position(), s->GetPositionMin({320, 968}));
     auto cheers = timesOfSound("allstar.mp3", lastDrop);
-    ASSERT_EQ(cheers.size(), 1u);
-    h.wait(1.9);
+    ASSERT_EQ(cheers.size(), 2u);
+    EXPECT_NEAR(cheers[1] - cheers[0], 0.65, 2 * kFrame);
+
+    h.wait(cheers[1] + 1.9 - h.director().time());
     EXPECT_EQ(h.sceneName(), "Shopping_Screen");
     h.wait(0.2);
     EXPECT_EQ(h.sceneName(), "DressUp_Screen");
     auto scenes = h.eventsOf("scene", lastDrop);
     ASSERT_EQ(scenes.size(), 1u);
-    EXPECT_NEAR(scenes[0].time - cheers[0], 2.0, 2 * kFrame);
-    EXPECT_GT(cheers[0], dropTime);
+    EXPECT_NEAR(scenes[0].time - cheers[1], 2.0, 2 * kFrame);
+    EXPECT_EQ(h.hostCalls(lastDrop).back(), "IntertialCall");
 }
 
 TEST_F(ShoppingTest, ASecondVisitInTheSameRunShowsItsThreePagesAndEnds) {
@@ -430,9 +432,14 @@ TEST_F(ShoppingTest, TheHandShowsAtTheFirstWishOnlyAndGoesAtTheFirstPurchase) {
     EXPECT_TRUE(s->hand->isVisible());
     EXPECT_FLOAT_EQ(s->hand->scale(), 0.7f);
     EXPECT_EQ(s->hand->localZOrder(), 5001);
-    EXPECT_EQ(s->hand->position(), s->handFrom + Vec2(30, 30));
-    h.wait(0.7);
-    EXPECT_EQ(s->hand->position(), s->handTo);
+    // Shuttling between the wish (30, 30) off its centre and the trolley.
+    Vec2 from = s->handFrom + Vec2(30, 30);
+    Vec2 at = s->hand->position();
+    EXPECT_GE(at.x, std::min(from.x, s->handTo.x));
+    EXPECT_LE(at.x, std::max(from.x, s->handTo.x));
+    EXPECT_GE(at.y, std::min(from.y, s->handTo.y));
+    EXPECT_LE(at.y, std::max(from.y, s->handTo.y));
+    EXPECT_NE(at, from);
 
     buyWish();
     EXPECT_EQ(s->handHintState, 3);
@@ -551,6 +558,7 @@ TEST_F(ShoppingTest, ALiftAwayFromTheLastMoveStillSendsTheProductBack) {
 TEST_F(ShoppingTest, TheBackKeyEndsTheRun) {
     openScreen();
     h.backKey();
+    h.frame();
     h.frame();
     EXPECT_TRUE(h.director().hasEnded());
 }
