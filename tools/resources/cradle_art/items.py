@@ -628,6 +628,44 @@ def pin(arg, name, w, h):
     return pic
 
 
+# ---------------------------------------------------------------- shop care products
+# The shop's feeding bottles and handkerchiefs come in colours, and the mother wishes for
+# one colour: the colour of the manifest row is the whole difference between them.
+@drawer('kit:feeding_bottle')
+def feeding_bottle(arg, name, w, h):
+    colour = arg or P.SKY
+    pic = Picture(w, h)
+    pic.rect(w * 0.18, 6, w * 0.64, h * 0.64, fill=P.mix(colour, P.WHITE, 0.6), stroke=P.INK,
+             width=3, radius=w * 0.2)
+    pic.rect(w * 0.24, 10, w * 0.52, h * 0.42, fill=P.CREAM, radius=w * 0.15)       # milk
+    for i in range(3):
+        y = 24 + i * h * 0.12
+        pic.line([(w * 0.62, y), (w * 0.74, y)], stroke=P.INK, width=2)
+    ui.heart(pic, w * 0.45, h * 0.3, w * 0.12, colour, stroke=P.INK, width=2)
+    pic.rect(w * 0.12, h * 0.68, w * 0.76, h * 0.12, fill=colour, stroke=P.INK, width=3,
+             radius=5)                                                               # collar
+    pic.smooth([(w * 0.3, h * 0.8), (w * 0.36, h * 0.9), (w * 0.5, h - 4), (w * 0.64, h * 0.9),
+                (w * 0.7, h * 0.8)], fill='#f7d9a8', stroke=P.INK, width=3)          # teat
+    return pic
+
+
+@drawer('kit:hanky')
+def hanky(arg, name, w, h):
+    colour = arg or P.PINK
+    pic = Picture(w, h)
+    cx, cy, r = w / 2, h / 2, min(w, h) * 0.6
+    corners = [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a)))
+               for a in (53, 143, 233, 323)]
+    pic.polygon(corners, fill=colour, stroke=P.INK, width=3)
+    inner = [(cx + (x - cx) * 0.78, cy + (y - cy) * 0.78) for x, y in corners]
+    pic.polygon(inner, stroke=P.WHITE, width=3)                                      # hem
+    for (x0, y0), (x1, y1) in zip(corners, corners[1:] + corners[:1]):
+        for t in (0.2, 0.4, 0.6, 0.8):
+            pic.circle(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 3.5, fill=P.WHITE)   # lace
+    ui.heart(pic, cx, cy, r * 0.28, P.mix(colour, P.INK, 0.25), stroke=P.WHITE, width=2)
+    return pic
+
+
 # ---------------------------------------------------------------- shop clothes
 # The shop hangs the numbered variants of one kind side by side and the mother wishes for
 # one of them, so each variant must be told apart at a glance: its emoji gets a colour of
