@@ -22,10 +22,11 @@ constexpr PraiseRow kPraiseRows[] = {
 constexpr Vec2 kHandParkPoint{1500, 200};
 }  // namespace
 
-const PraiseRow* praiseRowFor(int storedValue) {
-    int value = std::max(0, storedValue);
-    if (value > 12) return nullptr;
-    return &kPraiseRows[value];
+const PraiseRow& praiseRowFor(int storedValue) {
+    // Only the rotation writes the key, and only 1 to 12, so any other value is a damaged
+    // store: it starts the rotation again rather than silencing the praise for good.
+    if (storedValue < 0 || storedValue > 12) return kPraiseRows[0];
+    return kPraiseRows[storedValue];
 }
 
 ScreenBase::ScreenBase(ScreenTraits traits) : traits_(traits) {
@@ -108,11 +109,10 @@ void ScreenBase::CallSound(const std::string& file) { Audio::instance().playEffe
 
 void ScreenBase::RandomSound() {
     Settings& settings = Settings::instance();
-    const PraiseRow* row = praiseRowFor(settings.getInt(keys::kPraiseRotation));
-    if (!row) return;
+    const PraiseRow& row = praiseRowFor(settings.getInt(keys::kPraiseRotation));
     // The next value is stored before the sound starts.
-    settings.setInt(keys::kPraiseRotation, row->next);
-    CallSound(row->sound);
+    settings.setInt(keys::kPraiseRotation, row.next);
+    CallSound(row.sound);
 }
 
 void ScreenBase::burst(const Ref<Node>& parent, int zOrder, Vec2 point, float scale,

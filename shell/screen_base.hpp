@@ -201,11 +201,11 @@ private:
 };
 
 // The praise rotation: the sound for a value read from "sound_1" and the value that
-// follows it. Values above 12 have no row.
+// follows it. A value outside 0 to 12 gets the row of 0.
 struct PraiseRow {
     const char* sound;
     int next;
 };
-const PraiseRow* praiseRowFor(int storedValue);
+const PraiseRow& praiseRowFor(int storedValue);
 
 }  // namespace cradle
