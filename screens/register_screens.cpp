@@ -10,10 +10,10 @@ namespace cradle {
 
 // One line per screen class; its name and traits come from the class.
 void registerScreens() {
+    registerScreenClass<Shopping_Screen>();
+    registerScreenClass<DressUp_Screen>();
     registerScreenClass<Baby_DressUp_Screen>();
     registerScreenClass<Baby_Sleeping_Screen>();
-    registerScreenClass<DressUp_Screen>();
-    registerScreenClass<Shopping_Screen>();
 }
 
 }  // namespace cradle
