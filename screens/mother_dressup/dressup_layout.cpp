@@ -48,6 +48,9 @@ void S::buildLayout() {
     for (int i = 0; i < 3; ++i)
         categoryIcons[i] = place({.image = icons[i], .mapping = PerAxis, .position = {80, kIconY[i]}});
     buildLists();
+    // The dress list is shown first, and scrolls by itself before the banner is asked for.
+    activeList = kDressList;
+    LoadSub_Icon();
 }
 
 void S::buildLists() {

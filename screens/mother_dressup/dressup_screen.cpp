@@ -28,11 +28,6 @@ Ref<ScrollView>& S::listOf(int list) {
     }
 }
 
-void S::startFirstTask() {
-    activeList = kDressList;
-    LoadSub_Icon();
-}
-
 // --- touch -------------------------------------------------------------------------------------
 
 void S::onTouchDown() {

@@ -67,7 +67,6 @@ protected:
     DressUp_Screen();
     std::string backgroundImage() const override { return "DressUP_background.png"; }
     void buildLayout() override;
-    void startFirstTask() override;
     void onTouchDown() override;
 
 private:

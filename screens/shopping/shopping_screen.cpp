@@ -28,7 +28,9 @@ std::span<const Step<S>> S::visitTable() {
         {.id = kFirstPage,  .name = "first shelf page",  .down = &S::pickProduct, .move = &S::dragProduct, .up = &S::letGoProduct, .next = kSecondPage},
         {.id = kSecondPage, .name = "second shelf page", .down = &S::pickProduct, .move = &S::dragProduct, .up = &S::letGoProduct, .next = kThirdPage},
         {.id = kThirdPage,  .name = "third shelf page",  .down = &S::pickProduct, .move = &S::dragProduct, .up = &S::letGoProduct, .next = kEnding},
-        {.id = kEnding,     .name = "ribbons, then the dress-up"},
+        // The last page stays on the shelves while the ribbons fall: its products can
+        // still be picked up, to no effect.
+        {.id = kEnding,     .name = "ribbons, then the dress-up", .down = &S::pickProduct, .move = &S::dragProduct, .up = &S::letGoProduct},
     };
     // clang-format on
     return kVisit;

@@ -90,6 +90,13 @@ TEST_F(DressUpTest, BuildsTheMotherAndTheDressListWhichScrollsByItselfTheFirstTi
 
     EXPECT_EQ(Settings::instance().getInt("LoadDress"), 1);
     EXPECT_FALSE(d->touchListener->isEnabled());
+    // The first-show scroll starts within the build, before the banner is asked for.
+    std::vector<std::string> order;
+    for (const auto& event : h.events()) {
+        if (event.ev == "setting" && event.text("key") == "LoadDress") order.push_back("LoadDress");
+        if (event.ev == "host") order.push_back(event.text("method"));
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"LoadDress", "BannerShow_Header"}));
     // From the bottom end towards the top end.
     EXPECT_LT(d->dressList->offset(), 0);
     EXPECT_GT(d->dressList->offset(), d->dressList->topEndOffset());
