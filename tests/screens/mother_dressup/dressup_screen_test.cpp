@@ -286,8 +286,7 @@ TEST_P(DressUpWindowTest, ChoosesOneOfEachKindAndLeavesForTheHospital) {
               (std::vector<std::string>{"stop_effects", "sound PlayButton.mp3", "IntertialCall"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, DressUpWindowTest,
-                         ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024}));
+INSTANTIATE_TEST_SUITE_P(Windows, DressUpWindowTest, ::testing::ValuesIn(kPlayedWindows), windowCaseName);
 
 TEST_F(DressUpTest, TheHiddenNextButtonCannotBeTapped) {
     openScreen();

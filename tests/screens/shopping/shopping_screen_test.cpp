@@ -254,8 +254,7 @@ TEST_P(ShoppingWindowTest, PlaysAWholeVisitThroughToTheDressUp) {
     EXPECT_EQ(h.hostCalls(start).back(), "IntertialCall");
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ShoppingWindowTest,
-                         ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024}));
+INSTANTIATE_TEST_SUITE_P(Windows, ShoppingWindowTest, ::testing::ValuesIn(kPlayedWindows), windowCaseName);
 
 TEST_F(ShoppingTest, TheEndingCheersAndRibbonsFallTwoSecondsBeforeTheDressUp) {
     random::seed(3);
