@@ -148,6 +148,23 @@ TEST_F(ShoppingTest, ARepeatedPickIsRolledAgain) {
     EXPECT_EQ(arr_Toy, (std::vector<int>{0, 1, 2}));
 }
 
+TEST_F(ShoppingTest, AWishAlreadyAskedIsRolledAgainWithItsPopIn) {
+    queueVisit({0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0);
+    random::queueCrand(2);
+    openScreen();
+    ASSERT_EQ(s->wantedIndex, 2);
+    size_t start = h.mark();
+    // The next wish rolls 7 % 5 = 2 (the milk bottle, asked already), then 5 % 5 = 0 (the toy).
+    random::queueCrand(7);
+    random::queueCrand(5);
+    buyWish();
+    EXPECT_EQ(s->wantedIndex, 0);
+    EXPECT_EQ(s->askedItems, (std::vector<int>{2, 0}));
+    // Each roll started the bubble's pop-in, sound and all.
+    EXPECT_EQ(timesOfSound("pop_up_open.mp3", start).size(), 2u);
+    EXPECT_EQ(s->thinkingBubble->children().size(), 1u);
+}
+
 struct LotionCase {
     std::vector<int> memory;
     // The lotion's rolls; a roll already in the memory is rolled again.
