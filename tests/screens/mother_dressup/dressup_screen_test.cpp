@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{D::kPurseList, "DressUP_Purse_%d.png", "Completed_Plist_1.plist", 1},
                       ChoiceCase{D::kSandalList, "DressUP_Sandal_%d.png", "Completed_Plist_1.plist", 1}));
 
-TEST_F(DressUpTest, TheSparklesSitBesideTheMotherWhereeverTheWindowPutsHer) {
+TEST_F(DressUpTest, TheSparklesSitBesideTheMotherWhereverTheWindowPutsHer) {
     openScreen({720, 1600});
     size_t start = h.mark();
     choose(D::kDressList);
