@@ -2,6 +2,7 @@
 #include "screens/shopping/shopping_layout.hpp"
 
 #include "shell/globals.hpp"
+#include "shell/toolkit/layout.hpp"
 
 namespace cradle {
 
@@ -123,23 +124,20 @@ const S::ShelfPage& S::page(int number) {
 void S::buildLayout() {
     using enum Mapping;
     constexpr auto kLocal = Placement::ScaleBy::Absolute;
+    // Drawing order. The mother breathes; her eyes blink for 1 s every 4 s.
     // clang-format off
-    cupboard       = place({.image = "shopping_cupboard.png",        .mapping = Compress, .position = {335, 625}, .zOrder = 3, .tag = 1});
-    thinkingBubble = place({.image = "shopping_thinking_popup.png",  .mapping = Compress, .position = {110, 784}, .scale = {0, 0}, .zOrder = 4, .anchor = {0.25f, 0}});
-    momSprite      = place({.image = "shopping_mom_shop.png",        .mapping = Compress, .position = {90, 415},  .zOrder = 5});
-    eyeClose       = place({.image = "shopping_eye_close.png",       .mapping = Local,    .position = {127, 399}, .scaleBy = kLocal}, momSprite);
-    momHand        = place({.image = "MomCare_Cutting_mom_hand.png", .mapping = Local,    .position = {2, 430},   .scale = {0.75f, 0.75f}, .scaleBy = kLocal, .anchor = {0, 0.5f}}, momSprite);
-    trolley        = place({.image = "shopping_trolly.png",          .mapping = Compress, .position = {415, 155}, .zOrder = 6});
-    // Added after the trolley at the same z-order, so it covers the products inside.
-    trolleyFront   = place({.image = "shopping_trolly_front.png",    .mapping = Compress, .position = {415, 155}, .zOrder = 6});
+    static const LayoutRow<S> kRows[] = {
+        {.field = &S::cupboard,       .image = "shopping_cupboard.png",        .position = {335, 625}, .zOrder = 3, .tag = 1},
+        {.field = &S::thinkingBubble, .image = "shopping_thinking_popup.png",  .position = {110, 784}, .scale = {0, 0}, .zOrder = 4, .anchor = {0.25f, 0}},
+        {.field = &S::momSprite,      .image = "shopping_mom_shop.png",        .position = {90, 415},  .zOrder = 5, .idle = Pulse{.factor = {1, 0.985f}, .seconds = 3, .backSeconds = 3, .restSeconds = 0.75}},
+        {.field = &S::eyeClose,       .image = "shopping_eye_close.png",       .position = {127, 399}, .mapping = Local, .scaleBy = kLocal, .parent = &S::momSprite, .idle = Blink{.hiddenSeconds = 3, .shownSeconds = 1}},
+        {.field = &S::momHand,        .image = "MomCare_Cutting_mom_hand.png", .position = {2, 430},   .mapping = Local, .scale = {0.75f, 0.75f}, .scaleBy = kLocal, .parent = &S::momSprite, .anchor = {0, 0.5f}},
+        {.field = &S::trolley,        .image = "shopping_trolly.png",          .position = {415, 155}, .zOrder = 6},
+        // After the trolley at the same z-order, so it covers the products inside.
+        {.field = &S::trolleyFront,   .image = "shopping_trolly_front.png",    .position = {415, 155}, .zOrder = 6},
+    };
     // clang-format on
-
-    // Breathing, and a blink of 1 s every 4 s.
-    momSprite->runAction(act::repeatForever(act::sequence(
-        {act::scaleTo(3.0, minFactor, 0.985f * minFactor), act::scaleTo(3.0, minFactor),
-         act::delay(0.75)})));
-    eyeClose->runAction(act::repeatForever(
-        act::sequence({act::hide(), act::delay(3.0), act::show(), act::delay(1.0)})));
+    layOut<S>(*this, kRows);
 }
 
 void S::buildShelfPage(int number) {
@@ -150,21 +148,21 @@ void S::buildShelfPage(int number) {
     cupboard->removeAllChildren();
     shelfItems = {};
     const ShelfPage& shelf = page(number);
-    for (const ShelfDecoration& decoration : shelf.decorations) {
-        auto sprite = Sprite::create(decoration.image);
-        sprite->setPosition(decoration.at);
-        cupboard->addChild(sprite, decoration.zOrder);
-    }
+    // Everything on a page is placed in the cupboard's own space, unscaled.
+    auto inCupboard = [this](const std::string& image, Vec2 at, int zOrder, int tag) {
+        return place({.image = image, .mapping = Mapping::Local, .position = at, .zOrder = zOrder,
+                      .scaleBy = Placement::ScaleBy::Absolute, .tag = tag},
+                     cupboard);
+    };
+    for (const ShelfDecoration& decoration : shelf.decorations)
+        inCupboard(decoration.image, decoration.at, decoration.zOrder, -1);
     for (size_t slot = 0; slot < shelf.products.size(); ++slot) {
         const ShelfProduct& product = shelf.products[slot];
         std::string image = product.image;
         if (product.followsWish >= 0 && trolleyItems[product.followsWish]->name() == product.alternative)
             image = product.alternative;
-        auto sprite = Sprite::create(image);
+        Ref<Sprite> sprite = inCupboard(image, product.at, 0, static_cast<int>(slot));
         sprite->setName(image);
-        sprite->setTag(static_cast<int>(slot));
-        sprite->setPosition(product.at);
-        cupboard->addChild(sprite);
         shelfItems[slot] = sprite;
         switch (product.idle) {
             case ShelfIdle::None: break;
@@ -188,13 +186,15 @@ void S::buildShelfPage(int number) {
     }
 
     // Never seen: its box is the trolley's hit area.
-    dropTarget = Sprite::create("shopping_toy_ball.png");
-    dropTarget->setPosition(kDropTargetAt);
-    dropTarget->setScale(kDropTargetScale);
-    dropTarget->setTag(1);
-    dropTarget->setOpacity(0);
-    dropTarget->setColor(Color3B::black());
-    cupboard->addChild(dropTarget);
+    dropTarget = place({.image = "shopping_toy_ball.png",
+                        .mapping = Mapping::Local,
+                        .position = kDropTargetAt,
+                        .scale = {kDropTargetScale, kDropTargetScale},
+                        .scaleBy = Placement::ScaleBy::Absolute,
+                        .opacity = 0,
+                        .tag = 1,
+                        .color = Color3B::black()},
+                       cupboard);
     handTo = kHandTo;
 }
 
