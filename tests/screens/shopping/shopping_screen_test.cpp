@@ -261,9 +261,18 @@ class ShoppingWindowTest : public ShoppingTest, public ::testing::WithParamInter
 
 TEST_P(ShoppingWindowTest, PlaysAWholeVisitThroughToTheDressUp) {
     random::seed(5);
+    std::vector<int> entered;
+    StepObserver previous = setStepObserver([&](const StepEntered& step) {
+        if (step.screen == "Shopping_Screen") entered.push_back(step.to);
+    });
     openScreen(GetParam());
     size_t start = h.mark();
     std::vector<int> pages = playVisit();
+    setStepObserver(previous);
+    // The visit reads its step table top to bottom.
+    EXPECT_EQ(entered, s->steps.chain());
+    EXPECT_EQ(entered, (std::vector<int>{visit_step::kChoosing, visit_step::kFirstPage, visit_step::kSecondPage,
+                                         visit_step::kThirdPage, visit_step::kEnding}));
     EXPECT_EQ(std::set<int>(pages.begin(), pages.end()), (std::set<int>{1, 2, 3}));
     EXPECT_EQ(pages.size(), 3u);
     EXPECT_EQ(timesOfSound("allstar.mp3", start).size(), 12u);
