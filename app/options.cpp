@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "engine/core/decimal.hpp"
+
 #ifndef CRADLE_VERSION
 #define CRADLE_VERSION "unknown"
 #endif
@@ -31,10 +33,8 @@ std::optional<std::uint64_t> parseUnsigned(std::string_view text) {
 }
 
 std::optional<double> parseNumber(std::string_view text) {
-    double value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return {};
-    if (!std::isfinite(value)) return {};
+    std::optional<double> value = parseDecimal(text);
+    if (!value || !std::isfinite(*value)) return {};
     return value;
 }
 

@@ -6,6 +6,8 @@
 #include <optional>
 #include <span>
 
+#include "engine/core/decimal.hpp"
+
 namespace cradle::app {
 namespace {
 
@@ -63,11 +65,12 @@ class Arguments {
 
     double number(size_t index, const char* what) {
         std::string_view word = words_[index];
-        double value = 0;
-        auto [end, failure] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (failure != std::errc() || end != word.data() + word.size() || !std::isfinite(value))
+        std::optional<double> value = parseDecimal(word);
+        if (!value || !std::isfinite(*value)) {
             fail(std::string(what) + " must be a number, not " + quoted(word));
-        return value;
+            return 0;
+        }
+        return *value;
     }
 
     double seconds(size_t index) {

@@ -59,7 +59,8 @@ int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream
     }
 
     int status = 0;
-    if (setup.script) {
+    // Plays a script to its end; false, with the reason written to `err`, when a line failed.
+    auto play = [&](const Script& script) {
         ScriptHooks hooks;
         hooks.background = applicationToBackground;
         hooks.foreground = applicationToForeground;
@@ -71,15 +72,24 @@ int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream
             return {};
         };
         ScriptPlayer player(harness, hooks);
-        if (auto error = player.play(*setup.script)) {
+        if (auto error = player.play(script)) {
             err << "cradle: " << *error << "\n";
-            status = 1;
-        } else if (player.inputPending() && !director.isEndRequested()) {
-            // Input queued by the last lines is delivered before the run ends.
-            harness.frame();
+            return false;
         }
+        // Input queued by the last lines is delivered before the run ends (or goes on).
+        if (player.inputPending() && !director.isEndRequested()) harness.frame();
+        return true;
+    };
+    if (setup.script) {
+        if (!play(*setup.script)) status = 1;
     } else {
-        while (!director.hasEnded()) harness.frame();
+        while (!director.hasEnded()) {
+            harness.frame();
+            if (!setup.nextScript || director.hasEnded()) continue;
+            // A script given while the game runs: a failed line is reported and the game
+            // goes on, as a player would.
+            if (auto script = setup.nextScript()) play(*script);
+        }
     }
     endRun(director);
     return status;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -34,6 +35,9 @@ struct SessionSetup {
     std::filesystem::path shotsFolder;  // "" the current folder
     std::string screen;                 // "" stay on the level menu
     std::optional<double> maxSeconds;   // game seconds
+    // Asked after each frame of a run without a script: a script to play now (the page's
+    // script call), or none. Played to its end, then the free run goes on.
+    std::function<std::optional<Script>()> nextScript;
 };
 
 // Runs the game; the exit status (0 normal end, 1 when the run could not go on), with the

@@ -1,14 +1,13 @@
 #include "app/window_runner.hpp"
 
-#include <GLES2/gl2.h>
 #include <SDL.h>
+
+#include "app/gl_view.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/director.hpp"
 #include "engine/core/log.hpp"
-#include "engine/platform/gl_render_target.hpp"
 #include "engine/platform/gl_renderer.hpp"
-#include "engine/platform/png_writer.hpp"
 #include "engine/platform/sdl_audio.hpp"
 #include "engine/platform/sdl_input.hpp"
 #include "engine/platform/sdl_window.hpp"
@@ -17,7 +16,6 @@
 namespace cradle::app {
 namespace {
 
-constexpr Color4B kClearColour{0, 0, 0, 255};
 // Behind by more than this (a stall, a debugger), the pacing starts afresh instead of
 // racing through the missed frames.
 constexpr double kLongestCatchUpSeconds = 0.25;
@@ -28,7 +26,7 @@ constexpr size_t kKeptEvents = 10000;
 class WindowPlatform : public RunnerPlatform, public PlatformEventSink {
   public:
     WindowPlatform(std::unique_ptr<SdlWindow> window, std::unique_ptr<GlRenderer> renderer)
-        : window_(std::move(window)), renderer_(std::move(renderer)), input_(window_->points()) {
+        : window_(std::move(window)), view_(std::move(renderer)), input_(window_->points()) {
         frameTicks_ = SDL_GetPerformanceFrequency() / 60;
         nextFrame_ = SDL_GetPerformanceCounter();
     }
@@ -51,16 +49,7 @@ class WindowPlatform : public RunnerPlatform, public PlatformEventSink {
 
     std::optional<std::string> writeShot(const std::filesystem::path& file) override {
         PixelSize pixels = window_->drawablePixels();
-        std::string error;
-        auto target = GlRenderTarget::create(pixels.width, pixels.height, &error);
-        if (!target) return "no picture to draw into: " + error;
-        target->bind();
-        drawInto(pixels);
-        Image image = target->readPixels();
-        target.reset();
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        if (!writePng(file, image, &error)) return error;
-        return {};
+        return view_.writeShot(windowSize(), pixels.width, pixels.height, file);
     }
 
     // --- platform events ---------------------------------------------------------------
@@ -74,15 +63,8 @@ class WindowPlatform : public RunnerPlatform, public PlatformEventSink {
 
   private:
     void draw() {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        drawInto(window_->drawablePixels());
-    }
-
-    // Draws the running scene onto the framebuffer bound now (the window's or a shot's).
-    void drawInto(PixelSize pixels) {
-        renderer_->beginFrame(windowSize(), pixels.width, pixels.height, kClearColour);
-        Director::instance().draw(*renderer_);
-        renderer_->endFrame();
+        PixelSize pixels = window_->drawablePixels();
+        view_.drawWindow(windowSize(), pixels.width, pixels.height);
     }
 
     void readEvents() {
@@ -103,7 +85,7 @@ class WindowPlatform : public RunnerPlatform, public PlatformEventSink {
     }
 
     std::unique_ptr<SdlWindow> window_;
-    std::unique_ptr<GlRenderer> renderer_;
+    GlView view_;
     SdlInput input_;
     Uint64 frameTicks_ = 0;
     Uint64 nextFrame_ = 0;

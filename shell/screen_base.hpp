@@ -98,7 +98,8 @@ public:
 
     const ScreenTraits& traits() const { return traits_; }
 
-    using Mapping = cradle::Mapping;
+    // (Mapping is cradle::Mapping, found through the namespace: a member alias of it could
+    // not be named by `using enum` with every compiler the game is built with.)
     using Placement = cradle::Placement;
 
     // --- mappings from the design canvas ---------------------------------------------

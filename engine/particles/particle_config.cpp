@@ -8,6 +8,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/decimal.hpp"
+
 namespace cradle {
 namespace {
 
@@ -34,10 +36,8 @@ std::optional<double> numberOf(const pugi::xml_node& value) {
     if (type != "real" && type != "integer" && type != "string") return std::nullopt;
     std::string_view text = trimmed(value.child_value());
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double number = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
-        return std::nullopt;
+    std::optional<double> number = parseDecimal(text);
+    if (!number || !std::isfinite(*number)) return std::nullopt;
     return number;
 }
 

@@ -22,20 +22,9 @@
 
 #include "engine/core/math.hpp"
 #include "engine/input/input.hpp"
+#include "engine/platform/platform_events.hpp"
 
 namespace cradle {
-
-// Where translated events go.
-class PlatformEventSink {
-  public:
-    virtual ~PlatformEventSink() = default;
-    // `windowPoint` in window points, origin bottom-left.
-    virtual void touch(TouchPhase phase, int id, Vec2 windowPoint) = 0;
-    virtual void backKey() = 0;
-    virtual void enterBackground() = 0;
-    virtual void enterForeground() = 0;
-    virtual void closeRequested() = 0;
-};
 
 class SdlInput {
   public:

@@ -142,6 +142,7 @@ bool Settings::save() const {
         log::warn("could not write the settings file " + file_.string());
         return false;
     }
+    if (writtenHook_) writtenHook_(text);
     return true;
 }
 

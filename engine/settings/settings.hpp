@@ -8,6 +8,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -35,6 +36,12 @@ public:
     // Writes the store to disk (every set already has; this is the explicit sync point).
     void flush();
 
+    // Called with the file's whole text after each successful write (the browser build
+    // keeps a copy in the page's storage, since its files go with the page).
+    void setWrittenHook(std::function<void(const std::string& text)> hook) {
+        writtenHook_ = std::move(hook);
+    }
+
 private:
     Settings() = default;
     void load();
@@ -42,6 +49,7 @@ private:
     using Value = std::variant<bool, int>;
     std::map<std::string, Value> values_;
     std::filesystem::path file_;
+    std::function<void(const std::string& text)> writtenHook_;
 };
 
 }  // namespace cradle
