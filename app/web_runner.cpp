@@ -36,9 +36,14 @@ EM_JS(void, cradle_js_next_animation_frame, (), {
 EM_JS(void, cradle_js_frame_shown, (int frame, double seconds), {
     Module.cradleWeb.frameShown(frame, seconds);
 });
+EM_JS(int, cradle_js_starts_stepped, (), { return Module.cradleWeb.startsStepped ? 1 : 0; });
 
 std::deque<std::string> pendingScripts;
 std::string scriptError;
+// Stepped by the page (cradle.hold / cradle.step): frames happen only when asked for, so a
+// test can send real input between two frames as exactly as a script does.
+bool stepped = false;
+int framesAsked = 0;
 
 class WebPlatform : public RunnerPlatform, public PlatformEventSink {
   public:
@@ -56,7 +61,10 @@ class WebPlatform : public RunnerPlatform, public PlatformEventSink {
         view_.drawWindow(windowSize(), fit.pixelWidth, fit.pixelHeight);
         Director& director = Director::instance();
         cradle_js_frame_shown(static_cast<int>(director.frame()), director.time());
-        pace();
+        if (stepped)
+            waitForStep(director);
+        else
+            pace();
         // While hidden nothing is drawn or stepped: the game's clock stands still.
         while (input_.inBackground() && !director.isEndRequested()) {
             emscripten_sleep(kBackgroundPollMs);
@@ -82,6 +90,13 @@ class WebPlatform : public RunnerPlatform, public PlatformEventSink {
     void closeRequested() override { Director::instance().end(); }
 
   private:
+    void waitForStep(Director& director) {
+        while (stepped && framesAsked == 0 && !director.isEndRequested())
+            cradle_js_next_animation_frame();
+        if (framesAsked > 0) --framesAsked;
+        nextFrameMs_ = emscripten_get_now();
+    }
+
     void pace() {
         nextFrameMs_ += kFrameMs;
         double now = emscripten_get_now();
@@ -135,6 +150,7 @@ int runWindow(const Options& options, const SessionSetup& setup, std::ostream& e
     else
         log::warn("no sound: " + error);
 
+    stepped = cradle_js_starts_stepped() != 0;
     SessionSetup pageSetup = setup;
     pageSetup.nextScript = []() -> std::optional<Script> {
         if (pendingScripts.empty()) return std::nullopt;
@@ -189,6 +205,17 @@ EMSCRIPTEN_KEEPALIVE double cradle_web_game_frame() {
 
 EMSCRIPTEN_KEEPALIVE int cradle_web_touches_started() {
     return cradle::app::running ? cradle::app::running->touchesStarted() : 0;
+}
+
+// Stepped (1): from now on frames happen only when asked for; 0 back to the page's clock.
+EMSCRIPTEN_KEEPALIVE void cradle_web_set_stepped(int on) {
+    cradle::app::stepped = on != 0;
+    cradle::app::framesAsked = 0;
+}
+
+// Asks for `frames` more frames while stepped.
+EMSCRIPTEN_KEEPALIVE void cradle_web_step(int frames) {
+    if (frames > 0) cradle::app::framesAsked += frames;
 }
 
 EMSCRIPTEN_KEEPALIVE void cradle_web_back_navigation() {

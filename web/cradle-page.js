@@ -10,6 +10,10 @@
 //   cradle.audio()          what the sound does (context state, music, effects)
 //   cradle.touchesStarted() touches the game has received
 //   cradle.shot(name)       the PNG bytes a script's `shot NAME.png` wrote
+//   cradle.hold(), cradle.step(frames), cradle.release()
+//                           stop the game's clock, step it a number of frames (a promise,
+//                           settled when they are shown), let it run again; ?stepped=1
+//                           holds it from the first frame on
 //
 // The query: ?script=NAME (a file of scripts/ beside the page, played, then the run
 // ends), ?screen=NAME, ?random-seed=N, ?max-seconds=S, ?child=boy|girl, as the options of
@@ -33,6 +37,7 @@
   var readyResolve, readyReject;
   var ready = new Promise(function (resolve, reject) { readyResolve = resolve; readyReject = reject; });
 
+  var startsStepped = params.get('stepped') === '1';
   var Module = {
     canvas: document.getElementById('canvas'),
     arguments: args,
@@ -42,6 +47,7 @@
       var files = Module.FS;
       files.mkdir('/cradle');
       files.mkdir('/shots');
+      Module.cradleWeb.startsStepped = startsStepped;
       var kept = Module.cradleWeb.store.load();
       if (kept !== null) files.writeFile('/cradle/settings.txt', kept);
       Module.cradleWeb.on('frame', function (first) {
@@ -89,6 +95,18 @@
     audio: function () { return Module.cradleWeb.audio.state(); },
     touchesStarted: function () { return Module._cradle_web_touches_started(); },
     shot: function (name) { return Module.FS.readFile('/shots/' + name); },
+    hold: function () { Module._cradle_web_set_stepped(1); },
+    release: function () { Module._cradle_web_set_stepped(0); },
+    step: function (frames) {
+      var target = Module._cradle_web_game_frame() + frames;
+      Module._cradle_web_step(frames);
+      return new Promise(function (resolve) {
+        (function wait() {
+          if (Module._cradle_web_game_frame() >= target || Module.cradleWeb.ended()) resolve(Module._cradle_web_game_frame());
+          else requestAnimationFrame(wait);
+        })();
+      });
+    },
     firstFrame: function () { return Module.cradleWeb.firstFrame(); },
     ended: function () { return Module.cradleWeb.ended(); },
     exitStatus: function () { return Module.cradleWeb.exitStatus(); }
