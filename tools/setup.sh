@@ -20,8 +20,17 @@ for package in "${packages[@]}"; do
   fi
 done
 
+# The browser build's tools (emscripten, chromium, the C libraries' sources, playwright-core).
+web_setup() {
+  if ! bash "$(dirname "$0")/setup-web.sh"; then
+    [[ "${CI:-}" == true ]] && return 1
+    echo "setup: the browser build's tools are not all there; its test is skipped" >&2
+  fi
+}
+
 if [[ ${#missing[@]} -eq 0 ]]; then
   echo "setup: every package is installed"
+  web_setup
   exit 0
 fi
 
@@ -35,3 +44,4 @@ echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
 apt-get install -y "${missing[@]}" </dev/null
+web_setup

@@ -6,24 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/recording_sink.hpp"
+
 namespace cradle {
 namespace {
 
-// Writes each call as one short line, so a whole exchange reads as a list.
-class RecordingSink : public PlatformEventSink {
-  public:
-    void touch(TouchPhase phase, int id, Vec2 at) override {
-        const char* names[] = {"down", "move", "up", "cancel"};
-        std::ostringstream line;
-        line << names[static_cast<int>(phase)] << " " << id << " " << at.x << "," << at.y;
-        calls.push_back(line.str());
-    }
-    void backKey() override { calls.push_back("back"); }
-    void enterBackground() override { calls.push_back("background"); }
-    void enterForeground() override { calls.push_back("foreground"); }
-    void closeRequested() override { calls.push_back("close"); }
-    std::vector<std::string> calls;
-};
+using testing::RecordingSink;
 
 SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
     SDL_Event event{};

@@ -8,6 +8,7 @@
 #include <climits>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/testing/harness.hpp"
 #include "tests/support/log_capture.hpp"
@@ -109,6 +110,27 @@ TEST_F(SettingsTest, WritesReplaceTheWholeFileAtOnce) {
     EXPECT_EQ(contents(file), second);
     EXPECT_EQ(warnings.countContaining(file.string()), 1);
     EXPECT_EQ(settings().getInt("sound_1"), 3) << "the value still holds in memory";
+}
+
+// The browser build keeps a copy of the file in the page's storage through this hook: it
+// gets the whole text of each write that reached the file, and nothing for one that failed.
+TEST_F(SettingsTest, TheWrittenHookGetsEachWholeFileThatWasWritten) {
+    std::vector<std::string> written;
+    settings().setWrittenHook([&](const std::string& text) { written.push_back(text); });
+    settings().setInt("sound_1", 4);
+    settings().setBool("SoundOn", true);
+    settings().flush();
+    ASSERT_EQ(written.size(), 3u);
+    EXPECT_EQ(written.back(), contents(file));
+    EXPECT_NE(written[0].find("sound_1 = int 4"), std::string::npos);
+    EXPECT_EQ(written[0].find("SoundOn"), std::string::npos);
+
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    std::filesystem::create_directory(temporary);
+    settings().setInt("sound_1", 5);
+    EXPECT_EQ(written.size(), 3u) << "a write that failed is not handed on";
+    settings().setWrittenHook(nullptr);
 }
 
 struct FileCase {
