@@ -1,0 +1,491 @@
+// Powder, the stethoscope with the heart monitor, the eye and mouth check, syrup from a
+// spoon, the milk bottle, wrapping the baby in its cover, and weighing it.
+#include <cstdio>
+#include <vector>
+
+#include "engine/particles/particle_system.hpp"
+#include "engine/random/random.hpp"
+#include "screens/baby_care/baby_care_layout.hpp"
+#include "screens/baby_care/baby_care_screen.hpp"
+#include "shell/globals.hpp"
+
+namespace cradle {
+
+using S = BabyCare_Screen;
+using namespace care_step;
+using namespace care_tag;
+
+namespace {
+constexpr const char* kCalmLips = "Baby_Care_lip_4.png";
+constexpr const char* kOpenMouth = "Baby_Care_lip_3.png";
+}  // namespace
+
+// --- shared by the tools ---------------------------------------------------------------------
+
+void S::entrance(const Ref<Sprite>& tool, float y) {
+    TouchEnable(false);
+    slideIn(tool, {350, y}, {320, y}, 0, true, callHandMove());
+}
+
+void S::pickTool(const Ref<Sprite>& tool) {
+    tool->setTag(kPicked);
+    CallSound("10 - tools selcet.mp3");
+}
+
+bool S::fingerOver(const Ref<Sprite>& area) const { return boxesMeet(fingerProxy, area); }
+
+// --- powder ------------------------------------------------------------------------------------
+
+void S::Call_Powder() {
+    using enum Mapping;
+    for (const Ref<Sprite>& square : {fingerProxy, faceArea, bodyArea}) square->setScale(2 * minFactor);
+    enter(kPowder);
+    Call_Remove_Texture();
+    parkSquares();
+    powderBox = placeTool({.image = "Baby_Care_powder.png", .mapping = PerAxis, .position = {-820, 145}, .tag = kWaiting});
+    entrance(powderBox, 145);
+}
+
+void S::pickPowder() {
+    if (powderBox->tag() != kWaiting || !touchIsOn(powderBox)) return;
+    careCounter = 0;
+    powderBox->runAction(act::repeatForever(
+        act::sequence({act::scaleTo(0.35, 0.85f * minFactor, minFactor), act::scaleTo(0.35, minFactor)})));
+    powderBox->setLocalZOrder(50);
+    pickTool(powderBox);
+    CallParticalPowder(powderBox, "powder.plist");
+    Call_Powder_Particle();
+    schedule(care_timer::kPowderTick, 1.0, [this] { Call_Powder_Particle(); });
+}
+
+void S::movePowder() {
+    if (powderBox->tag() != kPicked) return;
+    powderBox->setPosition(touchPoint);
+    fingerProxy->setPosition(touchPoint);
+    if (fingerOver(faceArea) || fingerOver(bodyArea)) {
+        powderBox->setRotation(-105);
+        stopHand();
+    }
+}
+
+void S::Call_Powder_Particle() {
+    // A tick with the box away from the baby neither counts nor resets the count.
+    if (!fingerOver(faceArea) && !fingerOver(bodyArea)) return;
+    if (careCounter < 3) {
+        particle->setVisible(true);
+        ++careCounter;
+        powderBox->setOpacity(255);
+        Audio::instance().stopAllEffects();
+        CallSound("powder.mp3");
+        return;
+    }
+    finishPowder();
+}
+
+void S::finishPowder() {
+    Audio::instance().stopAllEffects();
+    CallParticalLong(bodyArea->position(), "newParticles_3.plist");
+    CallSound("babycleaning.mp3");
+    lipsFor(kCalmLips, 2.0);
+    unschedule(care_timer::kPowderTick);
+    powderBox->stopAllActions();
+    powderBox->setTag(kDone);
+    enter(kPowdered);
+    powderBox->setRotation(0);
+    powderBox->runAction(act::sequence({act::moveTo(0.7, powderBox->position() + Vec2(500 * minFactor, 0)),
+                                        act::hide(), act::call([this] { Call_Stethoscope(); })}));
+}
+
+// --- the stethoscope -----------------------------------------------------------------------------
+
+void S::Call_Stethoscope() {
+    using enum Mapping;
+    for (const Ref<Sprite>& square : {fingerProxy, faceArea, bodyArea}) square->setScale(1.8f * minFactor);
+    Call_Remove_Texture();
+    parkSquares();
+    ecgMachine = placeTool({.image = "Hospitalecgmachine.png", .mapping = Compress, .position = {154000, 271}, .zOrder = 11});
+    ecgBeat = placeTool({.image = "Hospitalbeat_1.png",
+                         .mapping = Local,
+                         .position = {135, 400},
+                         .scaleBy = Placement::ScaleBy::Absolute,
+                         .visible = false},
+                        ecgMachine);
+    ecgBeat->runAction(act::repeatForever(act::animate(
+        {"Hospitalbeat_2.png", "Hospitalbeat_3.png", "Hospitalbeat_4.png", "Hospitalbeat_1.png"}, 0.4)));
+    stethoscope = placeTool(
+        {.image = "Hospitalmachine_1.png", .mapping = Compress, .position = {-720, 140}, .zOrder = 11, .tag = kWaiting});
+    enter(kStethoscope);
+    TouchEnable(false);
+    stethoscope->runAction(act::sequence({act::moveTo(1.0, GetPositionMinCompress({320, 140})), callHandMove()}));
+}
+
+void S::tapStethoscope() {
+    if (stethoscope->tag() != kWaiting || !touchIsOn(stethoscope)) return;
+    TouchEnable(false);
+    stopHand();
+    stethoscope->setTag(kDone);
+    stethoscope->setTexture("Hospitalmachine_2.png");
+    CallSound("10 - tools selcet.mp3");
+
+    // The chest piece moves over the chest and back twice while the monitor slides in.
+    Vec2 left = GetPositionMinCompress({245, 230});
+    Vec2 right = GetPositionMinCompress({305, 230});
+    stethoscope->setPosition(left);
+    stethoscope->runAction(act::repeat(
+        act::sequence({act::delay(1.0), act::moveTo(0.5, right), act::delay(1.0), act::moveTo(0.5, left)}), 2));
+    ecgMachine->setPosition(GetPositionMinCompress({-640, 270}));
+    ecgMachine->runAction(act::moveTo(0.5, GetPositionMinCompress({140, 270})));
+
+    auto sounds = [this](std::initializer_list<const char*> files) {
+        return act::call([this, list = std::vector<const char*>(files)] {
+            for (const char* file : list) CallSound(file);
+        });
+    };
+    ecgBeat->runAction(act::sequence({act::delay(0.5), act::show()}));
+    ecgBeat->runAction(act::sequence({
+        act::delay(0.5), sounds({"heartbeatsound.mp3", "babycleaning.mp3"}),
+        act::delay(1.0), sounds({"heartbeatsound.mp3"}),
+        act::delay(1.0), sounds({"heartbeatsound.mp3", "crying-10.mp3"}),
+        act::delay(1.0), sounds({"heartbeatsound.mp3"}),
+        act::delay(1.0), sounds({"heartbeatsound.mp3"}),
+        act::delay(1.0), sounds({"babycleaning.mp3", "heartbeatsound.mp3"}),
+        act::call([this] { Completed_Call(); }),
+    }));
+}
+
+void S::finishListening() {
+    Audio::instance().stopAllEffects();
+    for (const Ref<Sprite>& tool : {stethoscope, ecgMachine, ecgBeat}) tool->stopAllActions();
+    enter(kListened);
+    celebrate(false);
+    stethoscope->runAction(act::sequence({act::delay(2.0), act::call([this] { Call_Animation(); }),
+                                          act::moveTo(0.65, GetPositionMinCompress({-735, 272}))}));
+    // Touch stays off until the monitor has gone: listening cannot be interrupted.
+    ecgMachine->runAction(act::sequence({act::delay(2.0), act::moveTo(0.65, GetPositionMinCompress({-654, 271})),
+                                         act::call([this] {
+                                             TouchEnable(true);
+                                             Call_Eye_Mouth_CheckUp();
+                                         })}));
+}
+
+// --- eyes and mouth --------------------------------------------------------------------------------
+
+void S::Call_Eye_Mouth_CheckUp() {
+    using enum Mapping;
+    toyInMouth->setVisible(false);
+    enter(kEyeCheckTool);
+    Call_Remove_Texture();
+    parkSquares();
+    stopLips(kCalmLips);
+    eyeCheckTool =
+        placeTool({.image = "Baby_Care_eyeCheckup.png", .mapping = PerAxis, .position = {-820, 145}, .tag = kWaiting});
+    entrance(eyeCheckTool, 145);
+}
+
+void S::pickEyeTool() {
+    if (eyeCheckTool->tag() != kWaiting || !touchIsOn(eyeCheckTool)) return;
+    eyeCheckTool->setRotation(45);
+    eyeCheckTool->setLocalZOrder(100);
+    pickTool(eyeCheckTool);
+}
+
+void S::moveEyeTool() {
+    if (eyeCheckTool->tag() != kPicked) return;
+    eyeCheckTool->setPosition(touchPoint);
+    fingerProxy->setPosition(touchPoint);
+    if (!fingerOver(faceArea)) return;
+    enter(kEyeCheck);
+    CallSound("babycleaning.mp3");
+    TouchEnable(false);
+    // The eyes open for the light.
+    closedEyes->stopAllActions();
+    closedEyes->setVisible(false);
+    stopHand();
+    eyeCheckTool->setPosition(GetPositionMinCompress({362, 675}));
+    eyeCheckTool->runAction(act::sequence({
+        act::delay(2.0), act::call([this] { CallSound("crying-10.mp3"); }),
+        act::moveTo(0.5, GetPositionMinCompress({437, 675})),
+        act::delay(2.0), act::call([this] { CallSound("babycleaning.mp3"); }),
+        act::moveTo(0.5, GetPositionMinCompress({398, 630})),
+        act::delay(2.0), act::call([this] { Completed_Call(); }),
+    }));
+}
+
+void S::finishEyeCheck() {
+    enter(kEyesChecked);
+    celebrate(true);
+    eyeCheckTool->runAction(act::sequence({act::moveTo(0.5, GetPositionMinCompress({750, 630})), act::hide(),
+                                           act::call([this] { Call_Medicine(); })}));
+}
+
+// --- syrup ---------------------------------------------------------------------------------------
+
+void S::Call_Medicine() {
+    using enum Mapping;
+    closedEyes->runAction(act::repeatForever(
+        act::sequence({act::hide(), act::delay(2.0), act::show(), act::delay(0.7)})));
+    fingerProxy->setScale(0.7f * minFactor);
+    stopLips(kCalmLips);
+    Call_Remove_Texture();
+    parkSquares();
+    enter(kSyrupBottle);
+    syrupBottle = placeTool(
+        {.image = "Baby_Care_syrup_bottle.png", .mapping = PerAxis, .position = {-870, 175}, .zOrder = 51, .tag = kWaiting});
+    spoon = placeTool({.image = "Baby_Care_spoon.png", .mapping = PerAxis, .position = {-770, 175}, .zOrder = 50, .tag = kWaiting});
+    syrupLiquid = placeTool({.image = "Baby_Care_syrup_liquid.png",
+                             .mapping = Local,
+                             .position = {302, 109},
+                             .scale = {0, 0},
+                             .scaleBy = Placement::ScaleBy::Absolute,
+                             .tag = kWaiting},
+                            spoon);
+    TouchEnable(false);
+    slideIn(syrupBottle, {300, 175}, {270, 175}, 0, false, nullptr);
+    slideIn(spoon, {400, 175}, {370, 175}, 0, true, callHandMove());
+}
+
+void S::tapSyrupBottle() {
+    if (syrupBottle->tag() != kWaiting || !touchIsOn(syrupBottle)) return;
+    enter(kSyrupPouring);
+    stopHand();
+    syrupBottle->setTag(kPicked);
+    TouchEnable(false);
+    CallSound("10 - tools selcet.mp3");
+    syrupBottle->setPosition(GetPositionMin({320, 175}));
+    spoon->setPosition(GetPositionMin({310, 175}));
+    syrupBottle->setTexture("Baby_Care_syrup_1_3.png");
+    const std::vector<std::string> pouring{"Baby_Care_syrup_1_1.png", "Baby_Care_syrup_1_2.png",
+                                           "Baby_Care_syrup_1_3.png"};
+    auto flowSound = [this] { return act::call([this] { CallSound("syrup_Flow.mp3"); }); };
+    syrupBottle->runAction(act::sequence({act::delay(0.25), flowSound(), act::animate(pouring, 0.4), flowSound(),
+                                          act::animate(pouring, 0.4), act::animate(pouring, 0.4)}));
+    syrupLiquid->runAction(act::sequence({act::delay(0.25), act::scaleTo(2.5, 1), callHandMove()}));
+}
+
+void S::syrupPoured() {
+    enter(kSpoon);
+    RandomSound();
+    syrupBottle->stopAllActions();
+    syrupBottle->setTexture("Baby_Care_syrup_bottle.png");
+    syrupBottle->setPosition(GetPositionMin({170, 175}));
+    showHint(kSpoonHint);
+}
+
+void S::pickSpoon() {
+    if (spoon->tag() != kWaiting || !touchIsOn(spoon)) return;
+    pickTool(spoon);
+}
+
+void S::moveSpoon() {
+    if (spoon->tag() != kPicked) return;
+    // Window points, not scaled: the spoon's bowl is below-left of the finger.
+    spoon->setPosition(touchPoint + Vec2(-150, 50));
+    fingerProxy->setPosition(touchPoint + Vec2(-120, -20));
+    if (!fingerOver(faceArea)) return;
+    stopLips(kOpenMouth);
+    enter(kSyrupFeeding);
+    CallSound("crying-10.mp3");
+    TouchEnable(false);
+    stopHand();
+    spoon->setPosition(GetPositionMinCompress({293, 754}));
+    syrupLiquid->runAction(act::sequence({act::delay(0.3), act::call([this] { CallSound("drink_syrup.mp3"); })}));
+    syrupLiquid->runAction(act::sequence({act::together({act::scaleTo(2.8, 0), act::moveTo(3.0, {302, 129})}),
+                                          act::call([this] { Completed_Call(); })}));
+}
+
+void S::finishSyrup() {
+    stopLips(kCalmLips);
+    enter(kSyrupGiven);
+    celebrate(true);
+    spoon->runAction(act::sequence({act::moveTo(0.5, GetPositionMinCompress({750, 754})), act::hide()}));
+    syrupBottle->runAction(act::sequence(
+        {act::moveTo(0.35, GetPositionMin({-670, 150})), act::hide(), act::call([this] { Call_Milk(); })}));
+}
+
+// --- milk ----------------------------------------------------------------------------------------
+
+void S::Call_Milk() {
+    using enum Mapping;
+    constexpr auto kLocal = Placement::ScaleBy::Absolute;
+    Call_Remove_Texture();
+    fingerProxy->setScale(0.7f * minFactor);
+    parkSquares();
+    stopLips(kCalmLips);
+    enter(kMilkBottle);
+    milkBottle = placeTool(
+        {.image = "Baby_Care_milk_bottle.png", .mapping = PerAxis, .position = {-820, 205}, .zOrder = 50, .tag = kWaiting});
+    // The milk stands on the bottle's bottom so that it drains downwards; a second bottle
+    // picture over it makes the milk look inside the glass.
+    milkLevel = placeTool({.image = "Baby_Care_milk.png",
+                           .mapping = Local,
+                           .position = {46, 0},
+                           .scaleBy = kLocal,
+                           .anchor = {0.5f, 0},
+                           .tag = kWaiting},
+                          milkBottle);
+    placeTool({.image = "Baby_Care_milk_bottle.png", .mapping = Local, .position = {46, 97}, .zOrder = 50, .scaleBy = kLocal},
+              milkBottle);
+    entrance(milkBottle, 205);
+}
+
+void S::pickMilk() {
+    if (milkBottle->tag() != kWaiting || !touchIsOn(milkBottle)) return;
+    pickTool(milkBottle);
+}
+
+void S::moveMilk() {
+    if (milkBottle->tag() != kPicked) return;
+    milkBottle->setPosition(touchPoint);
+    // Window points, not scaled: the teat is above the finger.
+    fingerProxy->setPosition(touchPoint + Vec2(0, 60));
+    if (!fingerOver(faceArea)) return;
+    stopLips(kOpenMouth);
+    enter(kMilkDrinking);
+    CallSound("babycleaning.mp3");
+    TouchEnable(false);
+    stopHand();
+    milkBottle->setPosition(GetPositionMinCompress({326, 615}));
+    milkBottle->runAction(act::repeat(act::sequence({act::call([this] { CallSound("bay_milk_drink.mp3"); }),
+                                                     act::scaleTo(0.65, 0.9f * minFactor),
+                                                     act::scaleTo(0.65, minFactor)}),
+                                      4));
+    milkLevel->runAction(act::sequence({act::scaleTo(5.0, 0.7f, 0.1f), act::hide()}));
+    milkBottle->runAction(act::sequence({act::delay(5.0), act::call([this] { Completed_Call(); })}));
+}
+
+void S::finishMilk() {
+    stopLips(kCalmLips);
+    celebrate(true);
+    milkBottle->runAction(act::sequence(
+        {act::moveTo(0.35, GetPositionMin({750, 610})), act::hide(), act::call([this] { Call_Cover(); })}));
+}
+
+// --- wrapping --------------------------------------------------------------------------------------
+
+void S::Call_Cover() {
+    backOverlay->setOpacity(255);
+    backOverlay->setVisible(true);
+    backOverlay->runAction(act::sequence({act::fadeOut(3.0), callHandMove()}));
+    enter(kWrapping);
+    Call_Remove_Texture();
+    babyLips->runAction(act::repeat(
+        act::animate({"Baby_Care_lip_1.png", "Baby_Care_lip_3.png", "Baby_Care_lip_4.png", "Baby_Care_lip_1.png"}, 0.5),
+        3));
+    const bool boy = Child_Index == 1;
+    coverHead->setTexture(boy ? "Baby_Care_boy_head_part.png" : "Baby_Care_girl_head_part.png");
+    coverLeft->setTexture(boy ? "Baby_Care_boy_left_back.png" : "Baby_Care_girl_left_back.png");
+    coverRight->setTexture(boy ? "Baby_Care_boy_right_back.png" : "Baby_Care_girl_right_back.png");
+    for (const Ref<Sprite>& piece : {coverHead, coverLeft, coverRight}) piece->setVisible(true);
+    // The two squares become the tap targets of the two sides.
+    fingerProxy->setScale(2.5f * minFactor);
+    fingerProxy->setPosition(GetPositionMinCompress({160, 585}));
+    faceArea->setScale(2.5f * minFactor);
+    faceArea->setPosition(GetPositionMinCompress({480, 585}));
+}
+
+void S::wrapSide() {
+    const bool boy = Child_Index == 1;
+    auto wrap = [&](const Ref<Sprite>& piece, const Ref<Sprite>& other, const Ref<Sprite>& hand,
+                    const Ref<Sprite>& leg, const char* sideWrap) {
+        CallSound("babycleaning.mp3");
+        piece->setTag(kCoverWrapped);
+        piece->setLocalZOrder(15);
+        if (other->tag() == kCoverWrapped) {
+            other->setVisible(false);
+            piece->setTexture(boy ? "Baby_Care_boy_cloth.png" : "Baby_Care_girl_cloth.png");
+            for (const Ref<Sprite>& limb : {leftHand, rightHand, leftLeg, rightLeg}) limb->setVisible(false);
+        } else {
+            hand->setVisible(false);
+            leg->setVisible(false);
+            piece->setTexture(sideWrap);
+        }
+    };
+    if (coverLeft->tag() == kCoverOpen && fingerProxy->boundingBox().containsPoint(touchPoint))
+        wrap(coverLeft, coverRight, leftHand, leftLeg,
+             boy ? "Baby_Care_boy_left_cover.png" : "Baby_Care_girl_left_cover.png");
+    else if (coverRight->tag() == kCoverOpen && faceArea->boundingBox().containsPoint(touchPoint))
+        wrap(coverRight, coverLeft, rightHand, rightLeg,
+             boy ? "Baby_Care_boy_right_cover.png" : "Baby_Care_girl_right_cover.png");
+    else
+        return;
+    HandMove_Call();
+}
+
+void S::hintCover() {
+    if (coverLeft->tag() == kCoverOpen) return showHint(kLeftCoverHint);
+    if (coverRight->tag() == kCoverOpen) return showHint(kRightCoverHint);
+    // Both sides wrapped.
+    enter(kWrapped);
+    CallSound("babycleaning.mp3");
+    babyLips->setTexture(kCalmLips);
+    CallParticalLong(bodyArea->position(), "newParticles_3.plist");
+    showNextButtonAfter(2.0);
+}
+
+void S::leaveWrapping() {
+    if (!touchIsOn(nextButton)) return;
+    hideNextButton();
+    CallSound("next.mp3");
+    Call_Weight();
+}
+
+// --- weighing --------------------------------------------------------------------------------------
+
+void S::Call_Weight() {
+    backOverlay->setOpacity(255);
+    backOverlay->setVisible(true);
+    backOverlay->runAction(act::sequence({act::fadeOut(3.0), act::call([this] { Call_WeightCount(); })}));
+    enter(kWeighing);
+    Call_Remove_Texture();
+    parkSquares();
+    // The trolley becomes the scale; the baby and its cover are lowered onto it.
+    babyTrolley->setTexture("Baby_Care_measureMachine.png");
+    babyTrolley->setPosition(GetPositionMinCompress({320, 598}));
+    bottomPanel->setVisible(false);
+    pillow->setVisible(false);
+    for (const Ref<Sprite>& sprite : {coverHead, coverLeft, coverRight, babyBody})
+        sprite->setPosition(sprite->position() - Vec2(0, 100));
+    weightLabel = Label::create("0.0", "ARLRDBD_0.TTF", 70);
+    weightLabel->setPosition({235, 175});
+    weightLabel->setTextColor(Color3B::black());
+    weightLabel->setTag(kReadingOnes);
+    babyTrolley->addChild(weightLabel);
+    weightTitle = Label::create("Weight", "ARLRDBD_0.TTF", 55);
+    weightTitle->setPosition({320, 932});
+    weightTitle->setTextColor(Color3B::black());
+    babyTrolley->addChild(weightTitle);
+    careCounter = 0;
+    // The C library's generator, as the scale always used.
+    targetWeightCount = random::crand() % 5 + 16;
+}
+
+void S::Call_WeightCount() {
+    ++careCounter;
+    char text[16] = "";
+    if (weightLabel->tag() == kReadingOnes) {
+        std::snprintf(text, sizeof text, "1.%d", careCounter);
+        if (careCounter == 10) {
+            weightLabel->setTag(kReadingTwos);
+            std::snprintf(text, sizeof text, "2.%d", 0);
+        }
+    } else if (weightLabel->tag() == kReadingTwos) {
+        int tenths = careCounter - 10;
+        std::snprintf(text, sizeof text, "2.%d", tenths);
+        if (tenths == 10) std::snprintf(text, sizeof text, "3.%d", 0);
+    }
+    weightLabel->setString(text);
+    weightLabel->runAction(act::sequence({act::delay(0.2), act::call([this] {
+                                              if (careCounter < targetWeightCount)
+                                                  Call_WeightCount();
+                                              else
+                                                  Completed_Call();
+                                          })}));
+}
+
+void S::finishWeighing() {
+    celebrate(true);
+    nextButton->setPosition(GetPositionMin({595, 110}));
+    showNextButtonAfter(2.0);
+}
+
+}  // namespace cradle
