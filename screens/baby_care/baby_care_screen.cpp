@@ -11,138 +11,103 @@ namespace cradle {
 
 using S = BabyCare_Screen;
 using namespace care_step;
-using Space = S::HintPoint::Space;
 
-BabyCare_Screen::BabyCare_Screen() : ScreenBase(traitsFor("BabyCare_Screen")) {}
-
-// --- hand hints ------------------------------------------------------------------------------
-
-// From, to (and back), seconds each way, mirrored. In washing and face wiping the hand
-// starts at the bowl and the kit, which lie 5 design units below the sponge and the towel.
-// clang-format off
-const S::HandHint S::kWashingHint      {{Space::SpritePlusScaled, {65, 30}, &S::waterBowl}, {Space::SpritePlusScaled, {0, 0}, &S::bodyArea}, 1.15, false};
-const S::HandHint S::kFaceHint         {{Space::SpritePlusScaled, {65, 30}, &S::napkinKit}, {Space::SpritePlusScaled, {0, 20}, &S::faceArea}, 1.15, false};
-const S::HandHint S::kDirtyDiaperHint  {{Space::PerAxis, {400, 510}}, {Space::PerAxis, {435, 510}}, 0.35, false};
-const S::HandHint S::kDiaperHint       {{Space::RandomIconPlus, {50, -50}}, {Space::PerAxis, {330, 535}}, 1.15, false};
-const S::HandHint S::kLeftTabHint      {{Space::Compress, {155, 530}}, {Space::Compress, {190, 530}}, 0.35, true};
-const S::HandHint S::kRightTabHint     {{Space::Compress, {445, 530}}, {Space::Compress, {480, 530}}, 0.35, false};
-const S::HandHint S::kToyHint          {{Space::RandomIconPlus, {50, -50}}, {Space::Compress, {370, 700}}, 1.5, false};
-const S::HandHint S::kPowderHint       {{Space::PerAxis, {350, 145}}, {Space::Compress, {350, 620}}, 1.5, false};
-const S::HandHint S::kStethoscopeHint  {{Space::PerAxis, {455, 105}}, {Space::PerAxis, {490, 105}}, 0.35, false};
-const S::HandHint S::kEyeCheckHint     {{Space::PerAxis, {405, 125}}, {Space::PerAxis, {325, 745}}, 1.15, false};
-const S::HandHint S::kSyrupBottleHint  {{Space::PerAxis, {170, 150}}, {Space::PerAxis, {135, 150}}, 0.35, true};
-const S::HandHint S::kSpoonHint        {{Space::PerAxis, {485, 110}}, {Space::Compress, {365, 690}}, 1.0, false};
-const S::HandHint S::kMilkHint         {{Space::PerAxis, {355, 165}}, {Space::Compress, {350, 685}}, 1.05, false};
-// The wrapping's two tap targets are the finger square (left) and the face square (right).
-const S::HandHint S::kLeftCoverHint    {{Space::SpritePlusScaled, {-100, 0}, &S::fingerProxy}, {Space::SpritePlusScaled, {-65, 0}, &S::fingerProxy}, 0.35, true};
-const S::HandHint S::kRightCoverHint   {{Space::SpritePlusScaled, {60, 0}, &S::faceArea}, {Space::SpritePlusScaled, {95, 0}, &S::faceArea}, 0.35, false};
-// clang-format on
-
-// --- the step table --------------------------------------------------------------------------
-
-// Every step once, in the order of play: what a touch-down and a move do, the hint that
-// `HandMove_Call` shows (or the operation it runs instead), what `Completed_Call` does,
-// and the step that follows.
-// clang-format off
-const S::StepRow S::kSteps[] = {
-    // step            name                           touch down             touch move       hint               hint operation  completed                    next
-    {kChoice,       "choose the boy or the girl",  &S::chooseChild,       nullptr,         nullptr,           nullptr,        nullptr,                     kWashing},
-    {kWashing,      "wash the body",               &S::pickSponge,        &S::rubBody,     &kWashingHint,     nullptr,        nullptr,                     kWashed},
-    {kWashed,       "washed",                      nullptr,               nullptr,         nullptr,           nullptr,        &S::toolsLeaveAfterWashing,  kFace},
-    {kFace,         "wipe the face",               &S::pickTowel,         &S::rubFace,     &kFaceHint,        nullptr,        nullptr,                     kFaceWiped},
-    {kFaceWiped,    "face wiped",                  nullptr,               nullptr,         nullptr,           nullptr,        &S::toolsLeaveAfterFace,     kDirtyDiaper},
-    {kDirtyDiaper,  "take off the dirty diaper",   &S::takeOffDirtyDiaper, nullptr,        &kDirtyDiaperHint, nullptr,        nullptr,                     kChooseDiaper},
-    {kChooseDiaper, "put on a clean diaper",       &S::chooseDiaper,      &S::dragDiaper,  &kDiaperHint,      nullptr,        nullptr,                     kTabs},
-    {kTabs,         "fasten the two tabs",         &S::fastenTab,         nullptr,         nullptr,           &S::hintTabs,   nullptr,                     kDiaperOn},
-    {kDiaperOn,     "diaper on",                   &S::changeDiaper,      nullptr,         nullptr,           nullptr,        nullptr,                     kChooseToy},
-    {kChooseToy,    "give a toy",                  &S::chooseToy,         &S::dragToy,     &kToyHint,         nullptr,        nullptr,                     kToyGiven},
-    {kToyGiven,     "toy given",                   &S::changeToy,         nullptr,         nullptr,           nullptr,        nullptr,                     kPowder},
-    {kPowder,       "powder",                      &S::pickPowder,        &S::movePowder,  &kPowderHint,      nullptr,        nullptr,                     kPowdered},
-    {kPowdered,     "powdered",                    nullptr,               nullptr,         nullptr,           nullptr,        nullptr,                     kStethoscope},
-    {kStethoscope,  "listen to the heart",         &S::tapStethoscope,    nullptr,         &kStethoscopeHint, nullptr,        &S::finishListening,         kListened},
-    {kListened,     "listened",                    nullptr,               nullptr,         nullptr,           nullptr,        nullptr,                     kEyeCheckTool},
-    {kEyeCheckTool, "check eyes and mouth",        &S::pickEyeTool,       &S::moveEyeTool, &kEyeCheckHint,    nullptr,        nullptr,                     kEyeCheck},
-    {kEyeCheck,     "checking",                    nullptr,               nullptr,         nullptr,           nullptr,        &S::finishEyeCheck,          kEyesChecked},
-    {kEyesChecked,  "checked",                     nullptr,               nullptr,         nullptr,           nullptr,        nullptr,                     kSyrupBottle},
-    {kSyrupBottle,  "pour the syrup",              &S::tapSyrupBottle,    nullptr,         &kSyrupBottleHint, nullptr,        nullptr,                     kSyrupPouring},
-    {kSyrupPouring, "syrup pouring",               nullptr,               nullptr,         nullptr,           &S::syrupPoured, nullptr,                    kSpoon},
-    {kSpoon,        "spoon to the mouth",          &S::pickSpoon,         &S::moveSpoon,   nullptr,           nullptr,        nullptr,                     kSyrupFeeding},
-    {kSyrupFeeding, "syrup feeding",               nullptr,               nullptr,         nullptr,           nullptr,        &S::finishSyrup,             kSyrupGiven},
-    {kSyrupGiven,   "syrup given",                 nullptr,               nullptr,         nullptr,           nullptr,        nullptr,                     kMilkBottle},
-    {kMilkBottle,   "milk bottle to the mouth",    &S::pickMilk,          &S::moveMilk,    &kMilkHint,        nullptr,        nullptr,                     kMilkDrinking},
-    {kMilkDrinking, "milk drinking",               nullptr,               nullptr,         nullptr,           nullptr,        &S::finishMilk,              kWrapping},
-    {kWrapping,     "wrap both sides",             &S::wrapSide,          nullptr,         nullptr,           &S::hintCover,  nullptr,                     kWrapped},
-    {kWrapped,      "wrapped",                     &S::leaveWrapping,     nullptr,         nullptr,           nullptr,        nullptr,                     kWeighing},
-    {kWeighing,     "weigh",                       nullptr,               nullptr,         nullptr,           nullptr,        &S::finishWeighing,          0},
-};
-// clang-format on
-
-const S::StepRow* S::rowFor(int step) {
-    for (const StepRow& row : kSteps)
-        if (row.step == step) return &row;
-    return nullptr;
+// The step chain, top to bottom: what a touch-down and a move do in each step, the hand
+// hint `HandMove_Call` shows, and the step that follows. Where the hint depends on what
+// is left to do (the diaper and toy icons, the two tabs, the two sides of the cover), the
+// row names only its hint operation, which shows the hint or moves the step on.
+// Hints: from, to (and back), seconds each way, mirrored. In washing and face wiping the
+// hand starts at the bowl and the kit, which lie 5 design units below the sponge and the
+// towel.
+std::span<const Step<S>> S::stepTable() {
+    using P = ScreenPoint;
+    // clang-format off
+    static const Step<S> kSteps[] = {
+        {.id = kChoice,       .name = "choose the boy or the girl", .down = &S::chooseChild, .next = kWashing},
+        {.id = kWashing,      .name = "wash the body",              .down = &S::pickSponge, .move = &S::rubBody, .hint = HandHint{P::relativeTo(&S::waterBowl, {65, 30}), P::relativeTo(&S::bodyArea), 1.15, false}, .next = kWashed},
+        {.id = kWashed,       .name = "washed",                     .next = kFace},
+        {.id = kFace,         .name = "wipe the face",              .down = &S::pickTowel, .move = &S::rubFace, .hint = HandHint{P::relativeTo(&S::napkinKit, {65, 30}), P::relativeTo(&S::faceArea, {0, 20}), 1.15, false}, .next = kFaceWiped},
+        {.id = kFaceWiped,    .name = "face wiped",                 .next = kDirtyDiaper},
+        {.id = kDirtyDiaper,  .name = "take off the dirty diaper",  .down = &S::takeOffDirtyDiaper, .hint = HandHint{P::perAxis(400, 510), P::perAxis(435, 510), 0.35, false}, .next = kChooseDiaper},
+        {.id = kChooseDiaper, .name = "put on a clean diaper",      .down = &S::chooseDiaper, .move = &S::dragDiaper, .onHint = &S::hintDiaper, .next = kTabs},
+        {.id = kTabs,         .name = "fasten the two tabs",        .down = &S::fastenTab, .onHint = &S::hintTabs, .next = kDiaperOn},
+        {.id = kDiaperOn,     .name = "diaper on",                  .down = &S::changeDiaper, .next = kChooseToy},
+        {.id = kChooseToy,    .name = "give a toy",                 .down = &S::chooseToy, .move = &S::dragToy, .onHint = &S::hintToy, .next = kToyGiven},
+        {.id = kToyGiven,     .name = "toy given",                  .down = &S::changeToy, .next = kPowder},
+        {.id = kPowder,       .name = "powder",                     .down = &S::pickPowder, .move = &S::movePowder, .hint = HandHint{P::perAxis(350, 145), P::compress(350, 620), 1.5, false}, .next = kPowdered},
+        {.id = kPowdered,     .name = "powdered",                   .next = kStethoscope},
+        {.id = kStethoscope,  .name = "listen to the heart",        .down = &S::tapStethoscope, .hint = HandHint{P::perAxis(455, 105), P::perAxis(490, 105), 0.35, false}, .next = kListened},
+        {.id = kListened,     .name = "listened",                   .next = kEyeCheckTool},
+        {.id = kEyeCheckTool, .name = "check eyes and mouth",       .down = &S::pickEyeTool, .move = &S::moveEyeTool, .hint = HandHint{P::perAxis(405, 125), P::perAxis(325, 745), 1.15, false}, .next = kEyeCheck},
+        {.id = kEyeCheck,     .name = "checking",                   .next = kEyesChecked},
+        {.id = kEyesChecked,  .name = "checked",                    .next = kSyrupBottle},
+        {.id = kSyrupBottle,  .name = "pour the syrup",             .down = &S::tapSyrupBottle, .hint = HandHint{P::perAxis(170, 150), P::perAxis(135, 150), 0.35, true}, .next = kSyrupPouring},
+        {.id = kSyrupPouring, .name = "syrup poured",               .hint = HandHint{P::perAxis(485, 110), P::compress(365, 690), 1.0, false}, .onHint = &S::syrupPoured, .next = kSpoon, .passesOnHint = true},
+        {.id = kSpoon,        .name = "spoon to the mouth",         .down = &S::pickSpoon, .move = &S::moveSpoon, .next = kSyrupFeeding},
+        {.id = kSyrupFeeding, .name = "syrup feeding",              .next = kSyrupGiven},
+        {.id = kSyrupGiven,   .name = "syrup given",                .next = kMilkBottle},
+        {.id = kMilkBottle,   .name = "milk bottle to the mouth",   .down = &S::pickMilk, .move = &S::moveMilk, .hint = HandHint{P::perAxis(355, 165), P::compress(350, 685), 1.05, false}, .next = kMilkDrinking},
+        {.id = kMilkDrinking, .name = "milk drinking",              .next = kWrapping},
+        {.id = kWrapping,     .name = "wrap both sides",            .down = &S::wrapSide, .onHint = &S::hintCover, .next = kWrapped},
+        {.id = kWrapped,      .name = "wrapped",                    .down = &S::leaveWrapping, .next = kWeighing},
+        {.id = kWeighing,     .name = "weigh",                      },
+    };
+    // clang-format on
+    return kSteps;
 }
 
-const char* S::stepName(int step) {
-    const StepRow* row = rowFor(step);
-    return row ? row->name : "";
+ScreenTraits S::classTraits() {
+    ScreenTraits traits;
+    traits.longBurstSeconds = 3.5;
+    return traits;
 }
 
-int S::nextStep(int step) {
-    const StepRow* row = rowFor(step);
-    return row ? row->next : 0;
-}
+S::BabyCare_Screen() : ScreenBase(traitsOf<S>()), steps(*this, Tool_Index, stepTable()) {}
 
-void S::enter(int step) { Tool_Index = step; }
-
-// --- the first task ----------------------------------------------------------------------------
-
-void S::startFirstTask() { enter(kChoice); }
-
-// --- hints ---------------------------------------------------------------------------------------
-
-Vec2 S::resolve(const HintPoint& point) const {
-    switch (point.space) {
-        case Space::PerAxis: return GetPositionMin(point.design);
-        case Space::Compress: return GetPositionMinCompress(point.design);
-        case Space::SpritePlusScaled: return (this->*point.sprite)->position() + point.design * minFactor;
-        case Space::RandomIconPlus: {
-            // The platform's strong generator, as the hint always was.
-            const Ref<Sprite>& icon = choiceIcons[random::strong32() % 5];
-            return icon->position() + point.design;
-        }
+// Where the steps' sequences end, by the step they end.
+void S::Completed_Call() {
+    switch (steps.current()) {
+        case kWashed: toolsLeaveAfterWashing(); break;
+        case kFaceWiped: toolsLeaveAfterFace(); break;
+        case kStethoscope: finishListening(); break;
+        case kEyeCheck: finishEyeCheck(); break;
+        case kSyrupFeeding: finishSyrup(); break;
+        case kMilkDrinking: finishMilk(); break;
+        case kWeighing: finishWeighing(); break;
+        default: break;
     }
-    return point.design;
 }
 
-void S::showHint(const HandHint& hint) {
-    shuttleHand(resolve(hint.from), resolve(hint.to), hint.secondsEachWay, hint.mirrored);
+void S::startFirstTask() {
+    tools.setProxy(fingerProxy);
+    rubbing.setProxy(fingerProxy);
+    steps.enter(kChoice);
 }
 
 void S::HandMove_Call() {
     stopHand();
     TouchEnable(true);
-    const StepRow* row = rowFor(Tool_Index);
-    if (!row) return;
-    if (row->onHint)
+    const Step<S>* row = steps.currentRow();
+    if (row && !row->hint && row->onHint)
         (this->*row->onHint)();
-    else if (row->hint)
-        showHint(*row->hint);
+    else
+        steps.showHint();
 }
 
 Ref<Action> S::callHandMove() {
     return act::call([this] { HandMove_Call(); });
 }
 
-void S::Completed_Call() {
-    const StepRow* row = rowFor(Tool_Index);
-    if (row && row->onCompleted) (this->*row->onCompleted)();
+void S::hintFromRandomIcon(const ScreenPoint& to, double secondsEachWay) {
+    // The platform's strong generator picks the icon, as the hint always did.
+    const Ref<Sprite>& icon = choiceIcons[random::strong32() % choiceIcons.size()];
+    showHint({ScreenPoint::screen(icon->position() + Vec2(50, -50)), to, secondsEachWay, false});
 }
 
 // --- touch -----------------------------------------------------------------------------------------
 
 void S::onTouchDown() {
-    if (const StepRow* row = rowFor(Tool_Index); row && row->touchDown) (this->*row->touchDown)();
+    steps.touchDown();
     if (touchIsOn(backButton)) {
         leaveForLevelMenu();
         return;
@@ -150,14 +115,8 @@ void S::onTouchDown() {
     // Only the last step leaves its next button to this test: in the others the step's own
     // handling takes the tap, and a button still showing from an earlier step must not
     // skip the rest of the care.
-    if (Tool_Index == kWeighing && touchIsOn(nextButton)) leaveForBath();
+    if (steps.current() == kWeighing && touchIsOn(nextButton)) leaveForBath();
 }
-
-void S::onTouchMove() {
-    if (const StepRow* row = rowFor(Tool_Index); row && row->touchMove) (this->*row->touchMove)();
-}
-
-Vec2 S::touchIn(const Ref<Node>& node) const { return node->convertToNodeSpace(convertToWorldSpace(touchPoint)); }
 
 bool S::boxesMeet(const Ref<Node>& a, const Ref<Node>& b) {
     return a->boundingBox().intersectsRect(b->boundingBox());

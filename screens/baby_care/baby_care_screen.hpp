@@ -21,13 +21,20 @@
 #include <span>
 #include <vector>
 
+#include "shell/globals.hpp"
 #include "shell/screen_base.hpp"
+#include "shell/toolkit/drag.hpp"
+#include "shell/toolkit/rub.hpp"
+#include "shell/toolkit/step_table.hpp"
 
 namespace cradle {
 
 class BabyCare_Screen : public ScreenBase {
 public:
+    static constexpr const char* kClassName = "BabyCare_Screen";
     static Ref<BabyCare_Screen> create() { return createScreen<BabyCare_Screen>(); }
+    // Its long sparkle bursts last 3.5 s.
+    static ScreenTraits classTraits();
 
     // --- operations (the step-start ones begin the step they name) ----------------------
     void Load_FirstTime();
@@ -59,42 +66,8 @@ public:
     // Removes the tools and icons of the previous steps.
     void Call_Remove_Texture();
 
-    // --- the rows of the step and hint tables ------------------------------------------
-    using Operation = void (BabyCare_Screen::*)();
-
-    // A point of a hand hint, resolved when the hint is shown.
-    struct HintPoint {
-        enum class Space {
-            PerAxis,           // a design point, per-axis
-            Compress,          // a design point, compress
-            SpritePlusScaled,  // a sprite's position plus `design` x `minFactor`
-            RandomIconPlus     // a random icon's position plus `design` window points
-        } space;
-        Vec2 design;
-        Ref<Sprite> BabyCare_Screen::*sprite = nullptr;
-    };
-    struct HandHint {
-        HintPoint from;
-        HintPoint to;
-        double secondsEachWay;
-        bool mirrored;
-    };
-    // One row of the step table.
-    struct StepRow {
-        int step;
-        const char* name;
-        Operation touchDown;    // null: a touch-down does nothing in this step
-        Operation touchMove;    // null: moves do nothing
-        const HandHint* hint;   // shown by `HandMove_Call`; null: no hand
-        Operation onHint;       // run by `HandMove_Call` instead of a plain hint
-        Operation onCompleted;  // run by `Completed_Call`; null: nothing
-        int next;
-    };
-
-    // The step table's name of a step ("" for a number without a row).
-    static const char* stepName(int step);
-    // The step that follows `step` in the table (0 after the last).
-    static int nextStep(int step);
+    // The step chain; `steps.current()` is `Tool_Index`.
+    StepMachine<BabyCare_Screen> steps;
 
     // --- state ---------------------------------------------------------------------------
     // Diaper and toy choice: the item last tapped (1 to 5), -1 while none; washing: the
@@ -175,13 +148,12 @@ protected:
     void buildLayout() override;
     void startFirstTask() override;
     void onTouchDown() override;
-    void onTouchMove() override;
+    void onTouchMove() override { steps.touchMove(); }
+    // A picked tool stays where the finger left it and follows the next move.
+    void onTouchUp() override { tools.release(); }
 
 private:
-    static const StepRow* rowFor(int step);
-
-    // The only writer of `Tool_Index`.
-    void enter(int step);
+    static std::span<const Step<BabyCare_Screen>> stepTable();
 
     // --- layout (baby_care_layout.cpp) ------------------------------------------------
     void buildChoicePanels();
@@ -192,10 +164,9 @@ private:
     void buildItemIcons(const char* imageFormat);
 
     // --- shared by the steps (baby_care_screen.cpp) -------------------------------------
-    Vec2 resolve(const HintPoint& point) const;
-    void showHint(const HandHint& hint);
-    // The touch in `node`'s own space.
-    Vec2 touchIn(const Ref<Node>& node) const;
+    // The hint from a randomly chosen icon (plus 50 right and 50 down, window points) to
+    // `to`: the diaper and toy choices.
+    void hintFromRandomIcon(const ScreenPoint& to, double secondsEachWay);
     static bool boxesMeet(const Ref<Node>& a, const Ref<Node>& b);
     // The finger square leaves the window, so no earlier drag can count in a new step.
     void parkSquares();
@@ -227,14 +198,15 @@ private:
     void pickWipingTool(const Ref<Sprite>& tool);
     void rubBody();
     void rubFace();
-    void rub(const Ref<Sprite>& tool, const Ref<Sprite>& area, std::span<const Ref<Sprite>> drops,
-             const Ref<Sprite>& checkDrop, void (BabyCare_Screen::*onClean)());
+    void rub(const Ref<Sprite>& tool, std::span<const Ref<Sprite>> drops, void (BabyCare_Screen::*onClean)());
     void finishWashing();
     void finishFace();
     void finishWiping(const Ref<Sprite>& tool, const char* particleFile, const Ref<Sprite>& area);
     void toolsLeaveAfterWashing();
     void toolsLeaveAfterFace();
     void takeOffDirtyDiaper();
+    void hintDiaper();
+    void hintToy();
     void chooseDiaper();
     void chooseToy();
     void chooseItem(const char* copyFormat, float copyScale);
@@ -254,28 +226,30 @@ private:
     void finishListening();
     void pickEyeTool();
     void moveEyeTool();
+    void checkEyesAndMouth();
     void finishEyeCheck();
     void tapSyrupBottle();
     void syrupPoured();
     void pickSpoon();
     void moveSpoon();
+    void feedSyrup();
     void finishSyrup();
     void pickMilk();
     void moveMilk();
+    void drinkMilk();
     void finishMilk();
     void wrapSide();
     void hintCover();
     void leaveWrapping();
     void finishWeighing();
-    void pickTool(const Ref<Sprite>& tool);
+    bool pickTool(const Ref<Sprite>& tool);
     bool fingerOver(const Ref<Sprite>& area) const;
     void entrance(const Ref<Sprite>& tool, float y);
 
-    // Hints and layout pieces, by step (baby_care_screen.cpp).
-    static const HandHint kWashingHint, kFaceHint, kDirtyDiaperHint, kDiaperHint, kLeftTabHint,
-        kRightTabHint, kToyHint, kPowderHint, kStethoscopeHint, kEyeCheckHint, kSyrupBottleHint,
-        kSpoonHint, kMilkHint, kLeftCoverHint, kRightCoverHint;
-    static const StepRow kSteps[];
+    // Picked tools follow the finger (sponge, towel, powder, check-up tool, spoon, bottle);
+    // the wiping steps count rubs over the baby.
+    DragHelper tools{*this};
+    RubHelper rubbing{*this};
 };
 
 }  // namespace cradle

@@ -27,9 +27,10 @@ void S::entrance(const Ref<Sprite>& tool, float y) {
     slideIn(tool, {350, y}, {320, y}, 0, true, callHandMove());
 }
 
-void S::pickTool(const Ref<Sprite>& tool) {
-    tool->setTag(kPicked);
+bool S::pickTool(const Ref<Sprite>& tool) {
+    if (!tools.pick(tool)) return false;
     CallSound("10 - tools selcet.mp3");
+    return true;
 }
 
 bool S::fingerOver(const Ref<Sprite>& area) const { return boxesMeet(fingerProxy, area); }
@@ -39,29 +40,28 @@ bool S::fingerOver(const Ref<Sprite>& area) const { return boxesMeet(fingerProxy
 void S::Call_Powder() {
     using enum Mapping;
     for (const Ref<Sprite>& square : {fingerProxy, faceArea, bodyArea}) square->setScale(2 * minFactor);
-    enter(kPowder);
+    steps.enter(kPowder);
     Call_Remove_Texture();
     parkSquares();
     powderBox = placeTool({.image = "Baby_Care_powder.png", .mapping = PerAxis, .position = {-820, 145}, .tag = kWaiting});
+    tools.add({.sprite = powderBox});
     entrance(powderBox, 145);
 }
 
 void S::pickPowder() {
-    if (powderBox->tag() != kWaiting || !touchIsOn(powderBox)) return;
+    if (!pickTool(powderBox)) return;
     careCounter = 0;
     powderBox->runAction(act::repeatForever(
         act::sequence({act::scaleTo(0.35, 0.85f * minFactor, minFactor), act::scaleTo(0.35, minFactor)})));
     powderBox->setLocalZOrder(50);
-    pickTool(powderBox);
     CallParticalPowder(powderBox, "powder.plist");
     Call_Powder_Particle();
     schedule(care_timer::kPowderTick, 1.0, [this] { Call_Powder_Particle(); });
 }
 
 void S::movePowder() {
-    if (powderBox->tag() != kPicked) return;
-    powderBox->setPosition(touchPoint);
-    fingerProxy->setPosition(touchPoint);
+    if (tools.picked() != powderBox) return;
+    tools.move();
     if (fingerOver(faceArea) || fingerOver(bodyArea)) {
         powderBox->setRotation(-105);
         stopHand();
@@ -88,9 +88,10 @@ void S::finishPowder() {
     CallSound("babycleaning.mp3");
     lipsFor(kCalmLips, 2.0);
     unschedule(care_timer::kPowderTick);
+    tools.forget();
     powderBox->stopAllActions();
     powderBox->setTag(kDone);
-    enter(kPowdered);
+    steps.enter(kPowdered);
     powderBox->setRotation(0);
     powderBox->runAction(act::sequence({act::moveTo(0.7, powderBox->position() + Vec2(500 * minFactor, 0)),
                                         act::hide(), act::call([this] { Call_Stethoscope(); })}));
@@ -114,7 +115,7 @@ void S::Call_Stethoscope() {
         {"Hospitalbeat_2.png", "Hospitalbeat_3.png", "Hospitalbeat_4.png", "Hospitalbeat_1.png"}, 0.4)));
     stethoscope = placeTool(
         {.image = "Hospitalmachine_1.png", .mapping = Compress, .position = {-720, 140}, .zOrder = 11, .tag = kWaiting});
-    enter(kStethoscope);
+    steps.enter(kStethoscope);
     TouchEnable(false);
     stethoscope->runAction(act::sequence({act::moveTo(1.0, GetPositionMinCompress({320, 140})), callHandMove()}));
 }
@@ -156,7 +157,7 @@ void S::tapStethoscope() {
 void S::finishListening() {
     Audio::instance().stopAllEffects();
     for (const Ref<Sprite>& tool : {stethoscope, ecgMachine, ecgBeat}) tool->stopAllActions();
-    enter(kListened);
+    steps.enter(kListened);
     celebrate(false);
     stethoscope->runAction(act::sequence({act::delay(2.0), act::call([this] { Call_Animation(); }),
                                           act::moveTo(0.65, GetPositionMinCompress({-735, 272}))}));
@@ -173,28 +174,26 @@ void S::finishListening() {
 void S::Call_Eye_Mouth_CheckUp() {
     using enum Mapping;
     toyInMouth->setVisible(false);
-    enter(kEyeCheckTool);
+    steps.enter(kEyeCheckTool);
     Call_Remove_Texture();
     parkSquares();
     stopLips(kCalmLips);
     eyeCheckTool =
         placeTool({.image = "Baby_Care_eyeCheckup.png", .mapping = PerAxis, .position = {-820, 145}, .tag = kWaiting});
+    tools.add({.sprite = eyeCheckTool, .target = faceArea, .onDrop = [this] { checkEyesAndMouth(); }});
     entrance(eyeCheckTool, 145);
 }
 
 void S::pickEyeTool() {
-    if (eyeCheckTool->tag() != kWaiting || !touchIsOn(eyeCheckTool)) return;
+    if (!pickTool(eyeCheckTool)) return;
     eyeCheckTool->setRotation(45);
     eyeCheckTool->setLocalZOrder(100);
-    pickTool(eyeCheckTool);
 }
 
-void S::moveEyeTool() {
-    if (eyeCheckTool->tag() != kPicked) return;
-    eyeCheckTool->setPosition(touchPoint);
-    fingerProxy->setPosition(touchPoint);
-    if (!fingerOver(faceArea)) return;
-    enter(kEyeCheck);
+void S::moveEyeTool() { tools.move(); }
+
+void S::checkEyesAndMouth() {
+    steps.enter(kEyeCheck);
     CallSound("babycleaning.mp3");
     TouchEnable(false);
     // The eyes open for the light.
@@ -212,7 +211,7 @@ void S::moveEyeTool() {
 }
 
 void S::finishEyeCheck() {
-    enter(kEyesChecked);
+    steps.enter(kEyesChecked);
     celebrate(true);
     eyeCheckTool->runAction(act::sequence({act::moveTo(0.5, GetPositionMinCompress({750, 630})), act::hide(),
                                            act::call([this] { Call_Medicine(); })}));
@@ -228,7 +227,7 @@ void S::Call_Medicine() {
     stopLips(kCalmLips);
     Call_Remove_Texture();
     parkSquares();
-    enter(kSyrupBottle);
+    steps.enter(kSyrupBottle);
     syrupBottle = placeTool(
         {.image = "Baby_Care_syrup_bottle.png", .mapping = PerAxis, .position = {-870, 175}, .zOrder = 51, .tag = kWaiting});
     spoon = placeTool({.image = "Baby_Care_spoon.png", .mapping = PerAxis, .position = {-770, 175}, .zOrder = 50, .tag = kWaiting});
@@ -239,6 +238,13 @@ void S::Call_Medicine() {
                              .scaleBy = Placement::ScaleBy::Absolute,
                              .tag = kWaiting},
                             spoon);
+    // The spoon's bowl is below-left of the finger, the square a little further: window
+    // points, not scaled with the window.
+    tools.add({.sprite = spoon,
+               .target = faceArea,
+               .itemOffset = {-150, 50},
+               .proxyOffset = {-120, -20},
+               .onDrop = [this] { feedSyrup(); }});
     TouchEnable(false);
     slideIn(syrupBottle, {300, 175}, {270, 175}, 0, false, nullptr);
     slideIn(spoon, {400, 175}, {370, 175}, 0, true, callHandMove());
@@ -246,7 +252,7 @@ void S::Call_Medicine() {
 
 void S::tapSyrupBottle() {
     if (syrupBottle->tag() != kWaiting || !touchIsOn(syrupBottle)) return;
-    enter(kSyrupPouring);
+    steps.enter(kSyrupPouring);
     stopHand();
     syrupBottle->setTag(kPicked);
     TouchEnable(false);
@@ -262,28 +268,22 @@ void S::tapSyrupBottle() {
     syrupLiquid->runAction(act::sequence({act::delay(0.25), act::scaleTo(2.5, 1), callHandMove()}));
 }
 
+// The hand of the pouring step then points from the spoon to the mouth, and the spoon
+// step begins.
 void S::syrupPoured() {
-    enter(kSpoon);
     RandomSound();
     syrupBottle->stopAllActions();
     syrupBottle->setTexture("Baby_Care_syrup_bottle.png");
     syrupBottle->setPosition(GetPositionMin({170, 175}));
-    showHint(kSpoonHint);
 }
 
-void S::pickSpoon() {
-    if (spoon->tag() != kWaiting || !touchIsOn(spoon)) return;
-    pickTool(spoon);
-}
+void S::pickSpoon() { pickTool(spoon); }
 
-void S::moveSpoon() {
-    if (spoon->tag() != kPicked) return;
-    // Window points, not scaled: the spoon's bowl is below-left of the finger.
-    spoon->setPosition(touchPoint + Vec2(-150, 50));
-    fingerProxy->setPosition(touchPoint + Vec2(-120, -20));
-    if (!fingerOver(faceArea)) return;
+void S::moveSpoon() { tools.move(); }
+
+void S::feedSyrup() {
     stopLips(kOpenMouth);
-    enter(kSyrupFeeding);
+    steps.enter(kSyrupFeeding);
     CallSound("crying-10.mp3");
     TouchEnable(false);
     stopHand();
@@ -295,7 +295,7 @@ void S::moveSpoon() {
 
 void S::finishSyrup() {
     stopLips(kCalmLips);
-    enter(kSyrupGiven);
+    steps.enter(kSyrupGiven);
     celebrate(true);
     spoon->runAction(act::sequence({act::moveTo(0.5, GetPositionMinCompress({750, 754})), act::hide()}));
     syrupBottle->runAction(act::sequence(
@@ -311,7 +311,7 @@ void S::Call_Milk() {
     fingerProxy->setScale(0.7f * minFactor);
     parkSquares();
     stopLips(kCalmLips);
-    enter(kMilkBottle);
+    steps.enter(kMilkBottle);
     milkBottle = placeTool(
         {.image = "Baby_Care_milk_bottle.png", .mapping = PerAxis, .position = {-820, 205}, .zOrder = 50, .tag = kWaiting});
     // The milk stands on the bottle's bottom so that it drains downwards; a second bottle
@@ -325,22 +325,18 @@ void S::Call_Milk() {
                           milkBottle);
     placeTool({.image = "Baby_Care_milk_bottle.png", .mapping = Local, .position = {46, 97}, .zOrder = 50, .scaleBy = kLocal},
               milkBottle);
+    // The teat is above the finger: window points, not scaled.
+    tools.add({.sprite = milkBottle, .target = faceArea, .proxyOffset = {0, 60}, .onDrop = [this] { drinkMilk(); }});
     entrance(milkBottle, 205);
 }
 
-void S::pickMilk() {
-    if (milkBottle->tag() != kWaiting || !touchIsOn(milkBottle)) return;
-    pickTool(milkBottle);
-}
+void S::pickMilk() { pickTool(milkBottle); }
 
-void S::moveMilk() {
-    if (milkBottle->tag() != kPicked) return;
-    milkBottle->setPosition(touchPoint);
-    // Window points, not scaled: the teat is above the finger.
-    fingerProxy->setPosition(touchPoint + Vec2(0, 60));
-    if (!fingerOver(faceArea)) return;
+void S::moveMilk() { tools.move(); }
+
+void S::drinkMilk() {
     stopLips(kOpenMouth);
-    enter(kMilkDrinking);
+    steps.enter(kMilkDrinking);
     CallSound("babycleaning.mp3");
     TouchEnable(false);
     stopHand();
@@ -366,7 +362,7 @@ void S::Call_Cover() {
     backOverlay->setOpacity(255);
     backOverlay->setVisible(true);
     backOverlay->runAction(act::sequence({act::fadeOut(3.0), callHandMove()}));
-    enter(kWrapping);
+    steps.enter(kWrapping);
     Call_Remove_Texture();
     babyLips->runAction(act::repeat(
         act::animate({"Baby_Care_lip_1.png", "Baby_Care_lip_3.png", "Baby_Care_lip_4.png", "Baby_Care_lip_1.png"}, 0.5),
@@ -412,10 +408,14 @@ void S::wrapSide() {
 }
 
 void S::hintCover() {
-    if (coverLeft->tag() == kCoverOpen) return showHint(kLeftCoverHint);
-    if (coverRight->tag() == kCoverOpen) return showHint(kRightCoverHint);
+    // The two tap targets are the finger square (left) and the face square (right).
+    using P = ScreenPoint;
+    if (coverLeft->tag() == kCoverOpen)
+        return showHint({P::relativeTo(&S::fingerProxy, {-100, 0}), P::relativeTo(&S::fingerProxy, {-65, 0}), 0.35, true});
+    if (coverRight->tag() == kCoverOpen)
+        return showHint({P::relativeTo(&S::faceArea, {60, 0}), P::relativeTo(&S::faceArea, {95, 0}), 0.35, false});
     // Both sides wrapped.
-    enter(kWrapped);
+    steps.enter(kWrapped);
     CallSound("babycleaning.mp3");
     babyLips->setTexture(kCalmLips);
     CallParticalLong(bodyArea->position(), "newParticles_3.plist");
@@ -435,7 +435,7 @@ void S::Call_Weight() {
     backOverlay->setOpacity(255);
     backOverlay->setVisible(true);
     backOverlay->runAction(act::sequence({act::fadeOut(3.0), act::call([this] { Call_WeightCount(); })}));
-    enter(kWeighing);
+    steps.enter(kWeighing);
     Call_Remove_Texture();
     parkSquares();
     // The trolley becomes the scale; the baby and its cover are lowered onto it.

@@ -13,6 +13,8 @@ namespace cradle {
 using S = BabyCare_Screen;
 using namespace care_step;
 using namespace care_tag;
+using care_layout::kDropFadePerRub;
+using care_layout::kRubsToClean;
 
 namespace {
 std::string formatted(const char* format, int number) {
@@ -28,10 +30,11 @@ void S::Call_WaterPanching() {
     using enum Mapping;
     fingerProxy->setScale(2 * minFactor);
     parkSquares();
-    enter(kWashing);
+    steps.enter(kWashing);
     waterBowl = placeTool({.image = "Baby_Care_water_bowl.png", .mapping = PerAxis, .position = {-820, 145}});
     sponge = placeTool(
         {.image = "Baby_Care_spunch_towl.png", .mapping = PerAxis, .position = {-820, 150}, .zOrder = 50, .tag = kWaiting});
+    tools.add({.sprite = sponge});
     TouchEnable(false);
     slideIn(waterBowl, {350, 145}, {320, 145}, 1.0, true, nullptr);
     slideIn(sponge, {350, 150}, {320, 150}, 1.0, false, callHandMove());
@@ -41,7 +44,7 @@ void S::Call_FaceClean() {
     using enum Mapping;
     Call_Remove_Texture();
     parkSquares();
-    enter(kFace);
+    steps.enter(kFace);
     napkinKit = placeTool({.image = "Hospitalnapkin_kit.png", .mapping = PerAxis, .position = {-820, 145}});
     // The towel lies hidden on the kit until it is picked.
     towel = placeTool({.image = "Baby_Care_towel_use.png",
@@ -50,6 +53,7 @@ void S::Call_FaceClean() {
                        .zOrder = 50,
                        .visible = false,
                        .tag = kWaiting});
+    tools.add({.sprite = towel});
     TouchEnable(false);
     slideIn(napkinKit, {350, 145}, {320, 145}, 0, true, nullptr);
     slideIn(towel, {350, 150}, {320, 150}, 0, false, callHandMove());
@@ -60,11 +64,12 @@ void S::pickTowel() { pickWipingTool(towel); }
 
 void S::pickWipingTool(const Ref<Sprite>& tool) {
     // The towel is picked where it lies, hidden, on its kit.
-    if (tool->tag() != kWaiting || !tool->boundingBox().containsPoint(touchPoint)) return;
+    if (tool->tag() != kWaiting || !tool->boundingBox().containsPoint(touchInParentOf(tool))) return;
     tool->setVisible(true);
+    if (!tools.pick(tool)) return;
     tool->setLocalZOrder(50);
     CallSound("10 - tools selcet.mp3");
-    tool->setTag(kPicked);
+    rubbing.start({.area = Tool_Index == kWashing ? bodyArea : faceArea, .passesNeeded = kRubsToClean});
     careCounter = 1;
     schedule(care_timer::kCrying, 3.0, [this] { Move_MethodCall(); });
     Move_MethodCall();
@@ -83,35 +88,36 @@ void S::Move_MethodCall() {
     }
 }
 
-void S::rubBody() { rub(sponge, bodyArea, bodyDrops, bodyDrops[9], &S::finishWashing); }
-void S::rubFace() { rub(towel, faceArea, faceDrops, faceDrops[0], &S::finishFace); }
+void S::rubBody() { rub(sponge, bodyDrops, &S::finishWashing); }
+void S::rubFace() { rub(towel, faceDrops, &S::finishFace); }
 
-void S::rub(const Ref<Sprite>& tool, const Ref<Sprite>& area, std::span<const Ref<Sprite>> drops,
-            const Ref<Sprite>& checkDrop, void (S::*onClean)()) {
+void S::rub(const Ref<Sprite>& tool, std::span<const Ref<Sprite>> drops, void (S::*onClean)()) {
     // Only a picked tool rubs: the finger square of an earlier step must not wipe the baby
     // while the tool still lies on the tray.
-    if (tool->tag() != kPicked) return;
-    tool->setPosition(touchPoint);
-    fingerProxy->setPosition(touchPoint);
-    if (!boxesMeet(fingerProxy, area)) return;
+    if (tools.picked() != tool) return;
+    tools.move();
+    RubMove counted = rubbing.move();
+    if (counted != RubMove::Counted && counted != RubMove::Finished) return;
     stopHand();
-    // Opacity is 8 bits; the drops start at 255 and fade together.
-    for (const Ref<Sprite>& drop : drops) drop->setOpacity(static_cast<std::uint8_t>(drop->opacity() - 3));
-    // The drops start at 255 and lose 3 on every move over the baby: the 84th leaves 3.
-    if (checkDrop->opacity() == 3) (this->*onClean)();
+    // The drops start at 255 and lose 3 on every move over the baby, all together; the
+    // last rub leaves them at 3.
+    auto opacity = static_cast<std::uint8_t>(255 - kDropFadePerRub * rubbing.passes());
+    for (const Ref<Sprite>& drop : drops) drop->setOpacity(opacity);
+    if (counted == RubMove::Finished) (this->*onClean)();
 }
 
 void S::finishWashing() {
-    enter(kWashed);
+    steps.enter(kWashed);
     finishWiping(sponge, "newParticles_3.plist", bodyArea);
 }
 
 void S::finishFace() {
-    enter(kFaceWiped);
+    steps.enter(kFaceWiped);
     finishWiping(towel, "newParticles_4.plist", faceArea);
 }
 
 void S::finishWiping(const Ref<Sprite>& tool, const char* particleFile, const Ref<Sprite>& area) {
+    tools.forget();
     careCounter = -1;
     unschedule(care_timer::kCrying);
     CallSound("babycleaning.mp3");
@@ -145,13 +151,13 @@ void S::toolsLeaveAfterFace() {
 void S::Call_ChangeDyper() {
     Call_Remove_Texture();
     parkSquares();
-    enter(kDirtyDiaper);
+    steps.enter(kDirtyDiaper);
     HandMove_Call();
 }
 
 void S::takeOffDirtyDiaper() {
-    if (dirtyDiaper->tag() != kWaiting || !dirtyDiaper->boundingBox().containsPoint(touchIn(babyBody))) return;
-    enter(kChooseDiaper);
+    if (dirtyDiaper->tag() != kWaiting || !touchIsOn(dirtyDiaper)) return;
+    steps.enter(kChooseDiaper);
     stopHand();
     CallSound("crying-10.mp3");
     lipsFor("Baby_Care_lip_2.png", 1.0);
@@ -186,11 +192,14 @@ void S::Call_Icon_MouthToy() {
                         .tag = kWaiting},
                        babyBody);
     stopLips("Baby_Care_lip_4.png");
-    enter(kChooseToy);
+    steps.enter(kChooseToy);
     careCounter = -1;
     buildItemIcons("Baby_Care_Toy_icon_%d.png");
     choiceIcons[0]->runAction(act::sequence({act::delay(0.56), callHandMove()}));
 }
+
+void S::hintDiaper() { hintFromRandomIcon(ScreenPoint::perAxis(330, 535), 1.15); }
+void S::hintToy() { hintFromRandomIcon(ScreenPoint::compress(370, 700), 1.5); }
 
 void S::chooseDiaper() { chooseItem("Baby_Care_diper_0%d_1.png", 0.7f); }
 void S::chooseToy() { chooseItem("Baby_Care_toy%d.png", 1.1f); }
@@ -199,7 +208,7 @@ void S::chooseItem(const char* copyFormat, float copyScale) {
     // Every icon under the finger answers, not only the first.
     for (int number = 1; number <= 5; ++number) {
         const Ref<Sprite>& icon = choiceIcons[number - 1];
-        if (icon->tag() != kWaiting || !icon->boundingBox().containsPoint(touchPoint)) continue;
+        if (icon->tag() != kWaiting || !touchIsOn(icon)) continue;
         if (!dragCopies.empty()) {
             dragCopies.back()->setVisible(false);
             dragCopies.back()->removeFromParent();
@@ -245,7 +254,7 @@ void S::dragDiaper() {
     if (!dragCopyOnto(diaperMark)) return;
     CallSound("babycleaning.mp3");
     lipsFor("Baby_Care_lip_4.png", 2.0);
-    enter(kTabs);
+    steps.enter(kTabs);
     stopHand();
     diaperMark->setVisible(false);
     dragCopy->setVisible(false);
@@ -258,7 +267,7 @@ void S::dragToy() {
     if (!dragCopyOnto(toyInMouth)) return;
     stopLips("Baby_Care_lip_3.png");
     CallSound("babycleaning.mp3");
-    enter(kToyGiven);
+    steps.enter(kToyGiven);
     stopHand();
     dragCopy->setVisible(false);
     toyInMouth->setVisible(true);
@@ -268,12 +277,12 @@ void S::dragToy() {
 // --- the tabs ----------------------------------------------------------------------------------
 
 void S::fastenTab() {
-    Vec2 inBaby = touchIn(babyBody);
-    if (tabTargetLeft->isVisible() && tabTargetLeft->boundingBox().containsPoint(inBaby)) {
+    // A fastened tab's target is hidden, so a second tap on it does nothing.
+    if (touchIsOn(tabTargetLeft)) {
         tabTargetLeft->setVisible(false);
         diaperLeftTab->setVisible(false);
         leftPiece->setVisible(true);
-    } else if (tabTargetRight->isVisible() && tabTargetRight->boundingBox().containsPoint(inBaby)) {
+    } else if (touchIsOn(tabTargetRight)) {
         tabTargetRight->setVisible(false);
         diaperRightTab->setVisible(false);
         rightPiece->setVisible(true);
@@ -287,10 +296,13 @@ void S::fastenTab() {
 }
 
 void S::hintTabs() {
-    if (tabTargetLeft->isVisible()) return showHint(kLeftTabHint);
-    if (tabTargetRight->isVisible()) return showHint(kRightTabHint);
+    // The left tab first; the hand points the other way for it.
+    if (tabTargetLeft->isVisible())
+        return showHint({ScreenPoint::compress(155, 530), ScreenPoint::compress(190, 530), 0.35, true});
+    if (tabTargetRight->isVisible())
+        return showHint({ScreenPoint::compress(445, 530), ScreenPoint::compress(480, 530), 0.35, false});
     // Both fastened: the diaper is on.
-    enter(kDiaperOn);
+    steps.enter(kDiaperOn);
     CallSound("babycleaning.mp3");
     lipsFor("Baby_Care_lip_4.png", 4.0);
     CallParticalLong(bodyArea->position(), "newParticles_3.plist");
@@ -312,7 +324,7 @@ void S::changeToy() { changeItem(false); }
 void S::changeItem(bool isDiaper) {
     for (int number = 1; number <= 5; ++number) {
         const Ref<Sprite>& icon = choiceIcons[number - 1];
-        if (!icon->boundingBox().containsPoint(touchPoint)) continue;
+        if (!touchIsOn(icon)) continue;
         nextButton->setVisible(true);
         CallSound("babycleaning.mp3");
         if (isDiaper) lipsFor("Baby_Care_lip_4.png", 2.0);
