@@ -8,6 +8,7 @@
 #include "screens/baby_care/baby_care_screen.hpp"
 #include "shell/globals.hpp"
 #include "shell/swing.hpp"
+#include "shell/toolkit/layout.hpp"
 
 namespace cradle {
 
@@ -15,28 +16,22 @@ using S = BabyCare_Screen;
 
 void S::buildLayout() {
     using enum Mapping;
-    struct Row {
-        Ref<Sprite> S::*field;
-        Placement placement;
-    };
     // The invisible squares keep their visible flag on: only their opacity is 0, so their
     // boxes take part in the hit tests. They are tinted black so that a debugging opacity
     // change shows them.
     // clang-format off
-    const Row rows[] = {
-        {&S::boyPanel,    {.image = "Baby_Care_boy_label.png", .mapping = Compress, .position = {330, 700}, .scale = {0.9f, 0.9f}}},
-        {&S::girlPanel,   {.image = "Baby_Care_girl_label.png", .mapping = Compress, .position = {330, 200}, .scale = {0.9f, 0.9f}}},
+    static const LayoutRow<S> kRows[] = {
+        {.field = &S::boyPanel, .image = "Baby_Care_boy_label.png", .position = {330, 700}, .scale = {0.9f, 0.9f}},
+        {.field = &S::girlPanel, .image = "Baby_Care_girl_label.png", .position = {330, 200}, .scale = {0.9f, 0.9f}},
         // The container's own picture is never seen.
-        {&S::babyBody,    {.image = "Baby_Care_chest-.png", .mapping = Compress, .position = {316, 573}, .zOrder = 10, .opacity = 0}},
-        {&S::nextButton,  {.image = "BT_Back.png", .mapping = PerAxis, .position = {595, 290}, .zOrder = 100, .visible = false, .tag = 1}},
-        {&S::fingerProxy, {.image = "Hospitalwater.png", .mapping = Compress, .position = care_layout::kParkedOutside, .zOrder = 5001, .opacity = 0, .color = Color3B::black()}},
-        {&S::faceArea,    {.image = "Hospitalwater.png", .mapping = Compress, .position = {323, 763}, .scale = {1.7f, 1.7f}, .zOrder = 5001, .opacity = 0, .color = Color3B::black()}},
-        {&S::bodyArea,    {.image = "Hospitalwater.png", .mapping = Compress, .position = {330, 590}, .scale = {1.7f, 1.9f}, .zOrder = 5001, .opacity = 0, .color = Color3B::black()}},
+        {.field = &S::babyBody, .image = "Baby_Care_chest-.png", .position = {316, 573}, .zOrder = 10, .opacity = 0},
+        {.field = &S::nextButton, .image = "BT_Back.png", .position = {595, 290}, .mapping = PerAxis, .zOrder = 100, .visible = false, .tag = 1, .idle = Pulse{.factor = {0.9f, 0.9f}, .seconds = 0.5, .backSeconds = 0.5}},
+        {.field = &S::fingerProxy, .image = "Hospitalwater.png", .position = care_layout::kParkedOutside, .zOrder = 5001, .opacity = 0, .color = Color3B::black()},
+        {.field = &S::faceArea, .image = "Hospitalwater.png", .position = {323, 763}, .scale = {1.7f, 1.7f}, .zOrder = 5001, .opacity = 0, .color = Color3B::black()},
+        {.field = &S::bodyArea, .image = "Hospitalwater.png", .position = {330, 590}, .scale = {1.7f, 1.9f}, .zOrder = 5001, .opacity = 0, .color = Color3B::black()},
     };
     // clang-format on
-    for (const Row& row : rows) this->*row.field = place(row.placement);
-    nextButton->runAction(act::repeatForever(
-        act::sequence({act::scaleTo(0.5, 0.9f * minFactor), act::scaleTo(0.5, minFactor)})));
+    layOut<S>(*this, kRows);
     buildChoicePanels();
 }
 
@@ -64,27 +59,28 @@ void S::buildChoicePanels() {
          {{-3, 1.28, 3, 1.31}, {3, 1.33, -3, 1.32}, {-3, 1.37, 3, 1.38}, {3, 1.3, -3, 1.33}},
          {{-3, 1.98, 3, 2.0}, {3, 1.96, -3, 2.0}, {-3, 1.97, 3, 2.0}, {3, 1.99, -3, 2.0}}, 1.6},
     };
-    // Local points inside the panel, unscaled: balloons 2, 1, 3, 4 in drawing order, then
-    // the four stars hanging from the string.
-    constexpr Vec2 kBalloonPlaces[4] = {{0, 115}, {65, 100}, {370, 100}, {430, 115}};
-    constexpr int kBalloonDrawingOrder[4] = {1, 0, 2, 3};
-    constexpr Vec2 kStarPlaces[4] = {{50, 65}, {175, 30}, {303, 40}, {415, 85}};
     // clang-format on
     for (const Panel& panel : panels) {
-        const Ref<Sprite>& parent = this->*panel.panel;
-        auto part = [&](const std::string& image, Vec2 position, Vec2 anchor = {0.5f, 0.5f}) {
-            return place({.image = image.c_str(), .mapping = Local, .position = position, .scaleBy = kLocal, .anchor = anchor},
-                         parent);
+        // Local points inside the panel, unscaled.
+        const LayoutGroup<S> inPanel{.parent = panel.panel, .mapping = Local, .scaleBy = kLocal};
+        // clang-format off
+        const LayoutRow<S> parts[] = {
+            {.image = "Baby_Care_ballon_2.png", .position = {65, 100}, .anchor = {0.5f, 0}, .idle = panel.balloons[1]},
+            {.image = "Baby_Care_ballon_1.png", .position = {0, 115}, .anchor = {0.5f, 0}, .idle = panel.balloons[0]},
+            {.image = "Baby_Care_ballon_3.png", .position = {370, 100}, .anchor = {0.5f, 0}, .idle = panel.balloons[2]},
+            {.image = "Baby_Care_ballon_4.png", .position = {430, 115}, .anchor = {0.5f, 0}, .idle = panel.balloons[3]},
+            {.image = "Baby_Care_star.png", .position = {50, 65}, .anchor = {0.5f, 1}, .idle = panel.stars[0]},
+            {.image = "Baby_Care_star.png", .position = {175, 30}, .anchor = {0.5f, 1}, .idle = panel.stars[1]},
+            {.image = "Baby_Care_star.png", .position = {303, 40}, .anchor = {0.5f, 1}, .idle = panel.stars[2]},
+            {.image = "Baby_Care_star.png", .position = {415, 85}, .anchor = {0.5f, 1}, .idle = panel.stars[3]},
+            {.image = panel.label, .position = {230, 88}},
+            {.field = panel.picture, .image = panel.child, .position = {215, 225}},
         };
-        for (int index : kBalloonDrawingOrder) {
-            std::string image = "Baby_Care_ballon_" + std::to_string(index + 1) + ".png";
-            part(image, kBalloonPlaces[index], {0.5f, 0})->runAction(swingForever(panel.balloons[index]));
-        }
-        for (int index = 0; index < 4; ++index)
-            part("Baby_Care_star.png", kStarPlaces[index], {0.5f, 1})->runAction(swingForever(panel.stars[index]));
-        part(panel.label, {230, 88});
-        this->*panel.picture = part(panel.child, {215, 225});
-        part(panel.openEyes, {215, 225})
+        // clang-format on
+        layOut<S>(*this, inPanel, parts);
+        // The open eyes are shown first, then closed for a moment.
+        place({.image = panel.openEyes, .mapping = Local, .position = {215, 225}, .scaleBy = kLocal},
+              this->*panel.panel)
             ->runAction(act::repeatForever(act::sequence(
                 {act::show(), act::delay(0.7), act::hide(), act::delay(panel.eyesClosedSeconds)})));
     }
@@ -94,21 +90,18 @@ void S::buildCarePart() {
     using enum Mapping;
     constexpr auto kLocal = Placement::ScaleBy::Absolute;
     background->setTexture("Baby_Care_babycare_bg.png");
-    struct Row {
-        Ref<Sprite> S::*field;
-        Placement placement;
-    };
     // clang-format off
-    const Row rows[] = {
-        {&S::babyTrolley, {.image = "Baby_Care_baby_trolly.png", .mapping = Compress, .position = {320, 568}}},
-        {&S::pillow,      {.image = "Baby_Care_pillow.png", .mapping = Compress, .position = {320, 793}}},
-        {&S::coverHead,   {.image = "Baby_Care_boy_head_part.png", .mapping = Compress, .position = {320, 630}, .visible = false, .tag = care_tag::kCoverOpen}},
-        {&S::coverLeft,   {.image = "Baby_Care_boy_left_back.png", .mapping = Compress, .position = {320, 630}, .visible = false, .tag = care_tag::kCoverOpen}},
-        {&S::coverRight,  {.image = "Baby_Care_boy_right_back.png", .mapping = Compress, .position = {320, 630}, .visible = false, .tag = care_tag::kCoverOpen}},
-        {&S::bottomPanel, {.image = "Baby_Care_bottom_panel.png", .mapping = PerAxis, .position = {320, 131}, .scale = {xFactor, xFactor}, .scaleBy = kLocal}},
+    const LayoutRow<S> rows[] = {
+        {.field = &S::babyTrolley, .image = "Baby_Care_baby_trolly.png", .position = {320, 568}},
+        {.field = &S::pillow, .image = "Baby_Care_pillow.png", .position = {320, 793}},
+        {.field = &S::coverHead, .image = "Baby_Care_boy_head_part.png", .position = {320, 630}, .visible = false, .tag = care_tag::kCoverOpen},
+        {.field = &S::coverLeft, .image = "Baby_Care_boy_left_back.png", .position = {320, 630}, .visible = false, .tag = care_tag::kCoverOpen},
+        {.field = &S::coverRight, .image = "Baby_Care_boy_right_back.png", .position = {320, 630}, .visible = false, .tag = care_tag::kCoverOpen},
+        // The bar behind the icons keeps its proportions across the window's width.
+        {.field = &S::bottomPanel, .image = "Baby_Care_bottom_panel.png", .position = {320, 131}, .mapping = PerAxis, .scale = {xFactor, xFactor}, .scaleBy = kLocal},
     };
     // clang-format on
-    for (const Row& row : rows) this->*row.field = place(row.placement);
+    layOut<S>(*this, rows);
     buildBabyParts();
 }
 
@@ -116,38 +109,34 @@ void S::buildBabyParts() {
     using enum Mapping;
     constexpr auto kLocal = Placement::ScaleBy::Absolute;
     const bool girl = Child_Index == 2;
-    struct Row {
-        Ref<Sprite> S::*field;
-        Placement placement;
-    };
     // Local points inside the baby's container, unscaled, in drawing order.
+    const LayoutGroup<S> inBaby{.parent = &S::babyBody, .mapping = Local, .scaleBy = kLocal};
+    constexpr Vec2 kDiaper{1.065f, 1.065f};
     // clang-format off
-    const Row rows[] = {
-        {&S::diaperLeftTab,  {.image = "Baby_Care_diper_01_2.png", .mapping = Local, .position = {326, 527}, .scale = {1.065f, 1.065f}, .scaleBy = kLocal, .visible = false, .tag = 1}},
-        {&S::diaperRightTab, {.image = "Baby_Care_diper_01_3.png", .mapping = Local, .position = {326, 527}, .scale = {1.065f, 1.065f}, .scaleBy = kLocal, .visible = false, .tag = 1}},
-        {&S::leftHand,       {.image = "Baby_Care_left_hand.png", .mapping = Local, .position = {284, 664}, .scaleBy = kLocal, .anchor = {0.9f, 0.6f}}},
-        {&S::rightHand,      {.image = "Baby_Care_right_hand.png", .mapping = Local, .position = {375, 661}, .scaleBy = kLocal, .anchor = {0.1f, 0.6f}}},
-        {&S::leftLeg,        {.image = "Baby_Care_left_leg.png", .mapping = Local, .position = {303, 538}, .scaleBy = kLocal, .anchor = {0.8f, 0.8f}}},
-        {&S::rightLeg,       {.image = "Baby_Care_right_leg.png", .mapping = Local, .position = {353, 538}, .scaleBy = kLocal, .anchor = {0.2f, 0.8f}}},
-        {&S::babyChest,      {.image = "Baby_Care_chest.png", .mapping = Local, .position = {330, 636}, .scaleBy = kLocal}},
-        {&S::babyHead,       {.image = girl ? "Baby_Care_GirlsHead.png" : "Baby_Care_BoyHead.png", .mapping = Local, .position = {330, 636}, .scaleBy = kLocal}},
-        {&S::closedEyes,     {.image = "Baby_Care_close_eye.png", .mapping = Local, .position = {330, 636}, .scaleBy = kLocal}},
-        {&S::babyLips,       {.image = "Baby_Care_lip_4.png", .mapping = Local, .position = {330, 636}, .scaleBy = kLocal}},
-        {&S::babyHair,       {.image = girl ? "Baby_Care_Girl_hair.png" : "Baby_Care_boy_hair.png", .mapping = Local, .position = {330, 636}, .scaleBy = kLocal}},
-        {&S::diaperMark,     {.image = "Baby_Care_flower.png", .mapping = Local, .position = {321, 510}, .scale = {1.25f, 1.25f}, .scaleBy = kLocal, .visible = false}},
-        {&S::dirtyDiaper,    {.image = "Baby_Care_dirt_diper.png", .mapping = Local, .position = {326, 527}, .scale = {1.065f, 1.065f}, .scaleBy = kLocal, .tag = 1}},
-        {&S::diaperFront,    {.image = "Baby_Care_diper_01_1.png", .mapping = Local, .position = {326, 527}, .scale = {1.065f, 1.065f}, .scaleBy = kLocal, .visible = false, .tag = 1}},
-        {&S::dropProxy,      {.image = "Hospitalwater.png", .mapping = Local, .position = care_layout::kDropProxyParked, .scale = {0.5f, 0.5f}, .scaleBy = kLocal, .opacity = 0, .tag = 1}},
-        {&S::leftPiece,      {.image = "Baby_Care_left_piece.png", .mapping = Local, .position = {270, 552}, .scale = {1.065f, 1.065f}, .scaleBy = kLocal, .visible = false, .tag = 1}},
-        {&S::rightPiece,     {.image = "Baby_Care_right_piece.png", .mapping = Local, .position = {386, 551}, .scale = {1.065f, 1.065f}, .scaleBy = kLocal, .visible = false, .tag = 1}},
-        {&S::tabTargetLeft,  {.image = "Hospitalwater.png", .mapping = Local, .position = {235, 560}, .scale = {0.65f, 0.65f}, .scaleBy = kLocal, .opacity = 0}},
-        {&S::tabTargetRight, {.image = "Hospitalwater.png", .mapping = Local, .position = {420, 560}, .scale = {0.65f, 0.65f}, .scaleBy = kLocal, .opacity = 0}},
+    const LayoutRow<S> rows[] = {
+        {.field = &S::diaperLeftTab, .image = "Baby_Care_diper_01_2.png", .position = {326, 527}, .scale = kDiaper, .visible = false, .tag = 1},
+        {.field = &S::diaperRightTab, .image = "Baby_Care_diper_01_3.png", .position = {326, 527}, .scale = kDiaper, .visible = false, .tag = 1},
+        {.field = &S::leftHand, .image = "Baby_Care_left_hand.png", .position = {284, 664}, .anchor = {0.9f, 0.6f}},
+        {.field = &S::rightHand, .image = "Baby_Care_right_hand.png", .position = {375, 661}, .anchor = {0.1f, 0.6f}},
+        {.field = &S::leftLeg, .image = "Baby_Care_left_leg.png", .position = {303, 538}, .anchor = {0.8f, 0.8f}},
+        {.field = &S::rightLeg, .image = "Baby_Care_right_leg.png", .position = {353, 538}, .anchor = {0.2f, 0.8f}},
+        {.field = &S::babyChest, .image = "Baby_Care_chest.png", .position = {330, 636}},
+        {.field = &S::babyHead, .image = girl ? "Baby_Care_GirlsHead.png" : "Baby_Care_BoyHead.png", .position = {330, 636}},
+        {.field = &S::closedEyes, .image = "Baby_Care_close_eye.png", .position = {330, 636}, .idle = Blink{.hiddenSeconds = 2.0, .shownSeconds = 0.7}},
+        {.field = &S::babyLips, .image = "Baby_Care_lip_4.png", .position = {330, 636}},
+        {.field = &S::babyHair, .image = girl ? "Baby_Care_Girl_hair.png" : "Baby_Care_boy_hair.png", .position = {330, 636}},
+        {.field = &S::diaperMark, .image = "Baby_Care_flower.png", .position = {321, 510}, .scale = {1.25f, 1.25f}, .visible = false},
+        {.field = &S::dirtyDiaper, .image = "Baby_Care_dirt_diper.png", .position = {326, 527}, .scale = kDiaper, .tag = 1},
+        {.field = &S::diaperFront, .image = "Baby_Care_diper_01_1.png", .position = {326, 527}, .scale = kDiaper, .visible = false, .tag = 1},
+        {.field = &S::dropProxy, .image = "Hospitalwater.png", .position = care_layout::kDropProxyParked, .scale = {0.5f, 0.5f}, .opacity = 0, .tag = 1},
+        {.field = &S::leftPiece, .image = "Baby_Care_left_piece.png", .position = {270, 552}, .scale = kDiaper, .visible = false, .tag = 1},
+        {.field = &S::rightPiece, .image = "Baby_Care_right_piece.png", .position = {386, 551}, .scale = kDiaper, .visible = false, .tag = 1},
+        {.field = &S::tabTargetLeft, .image = "Hospitalwater.png", .position = {235, 560}, .scale = {0.65f, 0.65f}, .opacity = 0},
+        {.field = &S::tabTargetRight, .image = "Hospitalwater.png", .position = {420, 560}, .scale = {0.65f, 0.65f}, .opacity = 0},
     };
     // clang-format on
-    for (const Row& row : rows) this->*row.field = place(row.placement, babyBody);
+    layOut<S>(*this, inBaby, rows);
 
-    closedEyes->runAction(act::repeatForever(
-        act::sequence({act::hide(), act::delay(2.0), act::show(), act::delay(0.7)})));
     babyLips->runAction(act::repeat(
         act::animate({"Baby_Care_lip_1.png", "Baby_Care_lip_3.png", "Baby_Care_lip_4.png", "Baby_Care_lip_1.png"}, 0.5),
         3));
