@@ -65,6 +65,9 @@ inline constexpr Vec2 kIconPlaces[5] = {{70, 135}, {195, 135}, {320, 135}, {445,
 // Per-axis: where the celebration bursts.
 inline constexpr Vec2 kCelebration{320, 568};
 inline constexpr float kIconScale = 0.9f;
+// Points in the scale's picture: its display, with the title above the reading.
+inline constexpr Vec2 kWeightReading{235, 645};
+inline constexpr Vec2 kWeightTitle{235, 725};
 // Washing and face wiping: each move over the baby takes 3 from the drops' opacity, so
 // the 84th leaves them at 3 and ends the step.
 inline constexpr int kDropFadePerRub = 3;

@@ -445,13 +445,16 @@ void S::Call_Weight() {
     pillow->setVisible(false);
     for (const Ref<Sprite>& sprite : {coverHead, coverLeft, coverRight, babyBody})
         sprite->setPosition(sprite->position() - Vec2(0, 100));
+    // The reading and its title sit in the scale's display, above the baby's head: lower
+    // down the wrapped baby would cover the reading, and higher the title would leave the
+    // window.
     weightLabel = Label::create("0.0", "ARLRDBD_0.TTF", 70);
-    weightLabel->setPosition({235, 175});
+    weightLabel->setPosition(care_layout::kWeightReading);
     weightLabel->setTextColor(Color3B::black());
     weightLabel->setTag(kReadingOnes);
     babyTrolley->addChild(weightLabel);
     weightTitle = Label::create("Weight", "ARLRDBD_0.TTF", 55);
-    weightTitle->setPosition({320, 932});
+    weightTitle->setPosition(care_layout::kWeightTitle);
     weightTitle->setTextColor(Color3B::black());
     babyTrolley->addChild(weightTitle);
     careCounter = 0;
