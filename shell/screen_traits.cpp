@@ -3,13 +3,16 @@
 // declares its own traits takes its row out of the table.
 #include <map>
 
+#include "shell/level_screen.hpp"
 #include "shell/screen_base.hpp"
 
 namespace cradle {
 namespace {
 
 std::map<std::string, ScreenTraits>& registered() {
-    static std::map<std::string, ScreenTraits> traits;
+    // The shell's own screen is known from the start.
+    static std::map<std::string, ScreenTraits> traits{
+        {LevelScreen::kClassName, traitsOf<LevelScreen>()}};
     return traits;
 }
 
