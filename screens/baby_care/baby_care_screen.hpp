@@ -225,17 +225,14 @@ private:
     void tapStethoscope();
     void finishListening();
     void pickEyeTool();
-    void moveEyeTool();
     void checkEyesAndMouth();
     void finishEyeCheck();
     void tapSyrupBottle();
     void syrupPoured();
     void pickSpoon();
-    void moveSpoon();
     void feedSyrup();
     void finishSyrup();
     void pickMilk();
-    void moveMilk();
     void drinkMilk();
     void finishMilk();
     void wrapSide();
@@ -243,6 +240,7 @@ private:
     void leaveWrapping();
     void finishWeighing();
     bool pickTool(const Ref<Sprite>& tool);
+    void moveTool();
     bool fingerOver(const Ref<Sprite>& area) const;
     void entrance(const Ref<Sprite>& tool, float y);
 

@@ -33,6 +33,10 @@ bool S::pickTool(const Ref<Sprite>& tool) {
     return true;
 }
 
+// The check-up tool, the spoon and the milk bottle: the picked one follows the finger and
+// its square, and meeting the face starts what the tool does there.
+void S::moveTool() { tools.move(); }
+
 bool S::fingerOver(const Ref<Sprite>& area) const { return boxesMeet(fingerProxy, area); }
 
 // --- powder ------------------------------------------------------------------------------------
@@ -190,8 +194,6 @@ void S::pickEyeTool() {
     eyeCheckTool->setLocalZOrder(100);
 }
 
-void S::moveEyeTool() { tools.move(); }
-
 void S::checkEyesAndMouth() {
     steps.enter(kEyeCheck);
     CallSound("babycleaning.mp3");
@@ -279,8 +281,6 @@ void S::syrupPoured() {
 
 void S::pickSpoon() { pickTool(spoon); }
 
-void S::moveSpoon() { tools.move(); }
-
 void S::feedSyrup() {
     stopLips(kOpenMouth);
     steps.enter(kSyrupFeeding);
@@ -331,8 +331,6 @@ void S::Call_Milk() {
 }
 
 void S::pickMilk() { pickTool(milkBottle); }
-
-void S::moveMilk() { tools.move(); }
 
 void S::drinkMilk() {
     stopLips(kOpenMouth);
