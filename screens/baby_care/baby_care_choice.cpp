@@ -13,8 +13,7 @@ void S::chooseChild() {
     // The girl's panel is tested first; each panel also answers for its child picture,
     // which stands out above the panel's own box.
     auto chosen = [this](const Ref<Sprite>& panel, const Ref<Sprite>& picture) {
-        return panel->isVisible() && (panel->boundingBox().containsPoint(touchPoint) ||
-                                      picture->boundingBox().containsPoint(touchIn(panel)));
+        return panel->isVisible() && (touchIsOn(panel) || touchIsOn(picture));
     };
     Ref<Sprite> panel;
     if (chosen(girlPanel, girlPicture)) {
