@@ -7,7 +7,8 @@
 //
 // The step number is the shared `Tool_Index`; the step table (baby_care_screen.cpp) lists
 // every step once, top to bottom, with its touch-down and touch-move operations, its hand
-// hint and what `Completed_Call` does in it. `enter` is the only writer of the step.
+// hint and the step that follows; `Completed_Call` names, by step, the end of each
+// automatic sequence. `steps.enter` is the only writer of the step.
 //
 // Files: baby_care_layout.cpp (sprite tables), baby_care_choice.cpp (the boy-or-girl
 // choice and the baby's idle motions), baby_care_washing.cpp (washing, face, diaper, toy),
