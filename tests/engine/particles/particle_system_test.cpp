@@ -477,5 +477,27 @@ TEST_F(ParticleSystemTest, FilesThatCouldShowNothingEmitNothingAndHugeCountsAreC
     EXPECT_EQ(warnings.size(), 1u);
 }
 
+// Files whose rate dwarfs what they can hold: each frame must cost bounded work (these
+// once hung the game or took seconds per frame) and hold no more than the file allows.
+TEST_F(ParticleSystemTest, AnAbsurdRateCostsBoundedWorkPerFrame) {
+    struct Case {
+        const char* name;
+        int maxParticles;
+        double lifespan, variance;  // seconds
+    };
+    for (Case c : {Case{"tiny.plist", 10, 1e-30, 0}, Case{"tiny-many.plist", 10000, 1e-30, 0},
+                   Case{"spread.plist", 10, 1e-6, 1000}}) {
+        SCOPED_TRACE(c.name);
+        auto system = start(simpleEffect(c.maxParticles)
+                                .set("particleLifespan", c.lifespan)
+                                .set("particleLifespanVariance", c.variance),
+                            c.name);
+        h.wait(2.0);
+        EXPECT_TRUE(system->isActive());
+        EXPECT_LE(system->particleCount(), c.maxParticles);
+        system->removeFromParent();
+    }
+}
+
 }  // namespace
 }  // namespace cradle
