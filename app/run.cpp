@@ -31,6 +31,12 @@ std::optional<std::string> readScriptText(const std::string& name, std::istream&
         text << in.rdbuf();
         return text.str();
     }
+    std::error_code kindError;
+    // A folder opens as an empty stream; read as a script it would run nothing, silently.
+    if (std::filesystem::is_directory(name, kindError)) {
+        *error = "cannot read the script '" + name + "': it is a folder";
+        return {};
+    }
     std::ifstream file(name, std::ios::binary);
     if (!file) {
         *error = "cannot read the script '" + name + "'";
