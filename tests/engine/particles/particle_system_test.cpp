@@ -9,6 +9,7 @@
 #include "engine/core/director.hpp"
 #include "engine/core/layer.hpp"
 #include "engine/core/log.hpp"
+#include "engine/resources/image.hpp"
 #include "engine/resources/texture.hpp"
 #include "engine/testing/harness.hpp"
 #include "tests/engine/particles/particle_fixtures.hpp"
@@ -400,6 +401,19 @@ TEST_F(ParticleSystemTest, APictureEmbeddedAsBase64OfGzipIsDecodedWithoutAnyFile
     Director::instance().draw(canvas);
     ASSERT_EQ(canvas.quads.size(), 1u);
     EXPECT_EQ(canvas.quads[0].texture, system->texture().get());
+}
+
+TEST_F(ParticleSystemTest, AnEmbeddedPictureLargerThanTheGameDecodesIsRefused) {
+    // One row of 16385 pixels compresses to a few hundred bytes.
+    auto png = fixtures::makePng(kLargestPictureSide + 1, 1, {0, 255, 0, 255});
+    size_t mark = h.mark();
+    auto system = start(
+        simpleEffect()
+            .set("textureFileName", std::string("not_there.png"))
+            .set("textureImageData",
+                 fixtures::base64(fixtures::compress(png, fixtures::Wrapper::Gzip))));
+    EXPECT_FALSE(system->texture() && !system->texture()->empty());
+    EXPECT_EQ(h.eventsOf("missing", mark).size(), 1u);
 }
 
 TEST_F(ParticleSystemTest, ABrokenEmbeddedPictureFallsBackToTheNamedFileOrIsReportedOnce) {
