@@ -82,6 +82,12 @@ int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream
         while (!director.hasEnded()) harness.frame();
     }
     endRun(director);
+    // A trace that was asked for and not written is a failed run, whatever else went well.
+    if (setup.trace && trace::outputFailed()) {
+        err << "cradle: the trace could not be written (is the disk full or the output "
+               "closed?)\n";
+        status = 1;
+    }
     return status;
 }
 

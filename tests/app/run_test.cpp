@@ -201,6 +201,15 @@ TEST_F(RunTest, ScreenOpensThatScreenInsteadOfTheLevelMenu) {
     }
 }
 
+TEST_F(RunTest, ATraceThatCannotBeWrittenFailsTheRunWithAMessage) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
+    RunResult result = runCradle({"--headless", "--max-seconds", "0.1", "--trace", "/dev/full",
+                                  "--settings", (scratch_.path() / "settings.txt").string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("cradle: the trace could not be written"), std::string::npos)
+        << result.err;
+}
+
 TEST_F(RunTest, TraceFileSettingsFileAndSeedAreUsed) {
     // The trace file's folder does not exist yet: the run makes it.
     const auto traceFile = scratch_.path() / "out" / "trace.jsonl";
