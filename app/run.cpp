@@ -69,15 +69,23 @@ int run(std::span<const std::string_view> args, Streams streams) {
         streams.out << versionText();
         return 0;
     }
-    if (options.autoplay)
+    bool machine = options.autoplay || options.monkey;
+    if (machine && !options.script.empty())
+        return badInput(err, "--script cannot be combined with --autoplay or --monkey");
+    if (options.headless && options.script.empty() && !options.maxSeconds && !machine)
         return badInput(err,
-                        "--autoplay is not available yet; play a script with --script instead");
-    if (options.headless && options.script.empty() && !options.maxSeconds)
-        return badInput(err,
-                        "--headless needs --script or --max-seconds, or the run would never end");
+                        "--headless needs --script, --autoplay, --monkey or --max-seconds, or the "
+                        "run would never end");
 
     SessionSetup setup;
     setup.maxSeconds = options.maxSeconds;
+    if (machine) {
+        MachinePlay play;
+        play.autoplay = options.autoplay;
+        play.monkeyTouches = options.monkey.value_or(0);
+        play.seed = options.randomSeed.value_or(1);
+        setup.machine = play;
+    }
     if (!options.script.empty()) {
         std::string error;
         auto text = readScriptText(options.script, streams.in, &error);

@@ -252,6 +252,12 @@ void ScreenBase::stopHand() {
     hand->setFlippedX(false);
 }
 
+std::optional<ScreenBase::ShownHint> ScreenBase::shownHint() const {
+    // The hand shuttles as long as its endless move runs; stopping it ends the hint.
+    if (!hand || !hand->isVisible() || hand->numberOfRunningActions() == 0) return std::nullopt;
+    return handPath_;
+}
+
 void ScreenBase::showHint(const HandHint& hint) {
     shuttleHand(resolve(hint.from), resolve(hint.to), hint.secondsEachWay, hint.mirrored);
 }
@@ -262,6 +268,7 @@ void ScreenBase::shuttleHand(Vec2 from, Vec2 to, double secondsEachWay, bool mir
     hand->setFlippedX(mirrored);
     hand->setPosition(from);
     hand->setVisible(true);
+    handPath_ = {from, to};
     hand->runAction(act::repeatForever(
         act::sequence({act::moveTo(secondsEachWay, to), act::moveTo(secondsEachWay, from)})));
 }

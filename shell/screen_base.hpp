@@ -24,6 +24,7 @@
 // Sections: traits; factory; mappings; helpers; the common frame; touch; leaving; hand.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,14 @@ public:
     // The same for a hint row, its points resolved now.
     void showHint(const HandHint& hint);
 
+    // --- what a machine player reads -------------------------------------------------
+    // The hand's path while it shuttles, in the screen's space; nothing while it is hidden.
+    struct ShownHint {
+        Vec2 from;
+        Vec2 to;
+    };
+    std::optional<ShownHint> shownHint() const;
+
     // --- helpers ---------------------------------------------------------------------
     void TouchEnable(bool enabled);
     void CallSound(const std::string& file);
@@ -186,6 +195,7 @@ private:
                double lifeSeconds);
 
     ScreenTraits traits_;
+    ShownHint handPath_;
 };
 
 // The praise rotation: the sound for a value read from "sound_1" and the value that

@@ -145,10 +145,11 @@ TEST_F(RunTest, BadInputStopsWithStatusTwoAndAMessageNamingIt) {
          "cradle: cannot read the script '" + scratch_.path().string() + "': it is a folder\n"},
         {{"--headless"},
          "",
-         "cradle: --headless needs --script or --max-seconds, or the run would never end\n"},
-        {{"--headless", "--autoplay"},
+         "cradle: --headless needs --script, --autoplay, --monkey or --max-seconds, or the run "
+         "would never end\n"},
+        {{"--headless", "--autoplay", "--script", badScript},
          "",
-         "cradle: --autoplay is not available yet; play a script with --script instead\n"},
+         "cradle: --script cannot be combined with --autoplay or --monkey\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
