@@ -32,8 +32,9 @@ TEST_F(ScreenRegistryTest, ARegisteredClassIsOpenedListedAndTraitedByItsDeclared
 
 TEST_F(ScreenRegistryTest, TheLevelMenuDeclaresItsOwnTraits) {
     start();
-    EXPECT_TRUE(traitsFor("LevelScreen").isLevelMenu);
-    EXPECT_TRUE(traitsOf<LevelScreen>().isLevelMenu);
+    EXPECT_FALSE(traitsFor("LevelScreen").hasActivityFrame);
+    EXPECT_EQ(traitsOf<LevelScreen>().compressCentring,
+              ScreenTraits::CompressCentring::PushRightBy568);
     EXPECT_EQ(traitsOf<LevelScreen>().className, "LevelScreen");
     // A screen not written yet keeps the table's traits; an unknown name gets the plain ones.
     EXPECT_FALSE(traitsFor("MomEating_Screen").listensForBackKey);
