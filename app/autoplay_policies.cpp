@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/image_button.hpp"
+#include "engine/ui/scroll_view.hpp"
 #include "screens/baby_dressup/baby_dressup_screen.hpp"
+#include "screens/mother_dressup/dressup_screen.hpp"
+#include "screens/shopping/shopping_screen.hpp"
 #include "screens/baby_sleep/baby_sleeping_screen.hpp"
 #include "shell/level_screen.hpp"
 
@@ -71,6 +75,53 @@ std::optional<AutoplayMove> bedtime(Baby_Sleeping_Screen& screen) {
     return std::nullopt;
 }
 
+// The shop's hand shows only the first wish: drag the wished product from the shelf into
+// the trolley.
+std::optional<AutoplayMove> shopping(Shopping_Screen& screen) {
+    if (screen.wantedName.empty() || !tappable(screen.dropTarget)) return std::nullopt;
+    for (const auto& product : screen.shelfItems) {
+        if (!tappable(product) || product->name() != screen.wantedName ||
+            product->tag() == Shopping_Screen::kTakenTag)
+            continue;
+        AutoplayMove move;
+        move.kind = AutoplayMove::Kind::Drag;
+        move.from = centreOf(product);
+        move.to = centreOf(screen.dropTarget);
+        move.seconds = 0.6;
+        return move;
+    }
+    return std::nullopt;
+}
+
+// The mother's dress-up: a dress, a purse and sandals, each from its list (a button in
+// the part of the list that shows), then the next button.
+std::optional<AutoplayMove> motherDressUp(DressUp_Screen& screen, const AutoplayContext& context) {
+    if (tappable(screen.nextButton)) return tapOn(screen.nextButton);
+    const int lists[] = {DressUp_Screen::kDressList, DressUp_Screen::kPurseList,
+                         DressUp_Screen::kSandalList};
+    const int chosen[] = {screen.dressChosen, screen.purseChosen, screen.sandalChosen};
+    for (int i = 0; i < 3; ++i) {
+        if (chosen[i]) continue;
+        if (screen.activeList != lists[i]) return tapOn(screen.categoryIcons[static_cast<size_t>(i)]);
+        const Ref<ScrollView>& list = i == 0 ? screen.dressList : i == 1 ? screen.purseList : screen.sandalList;
+        const auto& buttons =
+            i == 0 ? screen.dressButtons : i == 1 ? screen.purseButtons : screen.sandalButtons;
+        if (!list) return std::nullopt;
+        Rect shown = list->boundingBox();
+        Vec2 low = list->parent() ? list->parent()->convertToWorldSpace(shown.origin) : shown.origin;
+        Rect window(low.x, low.y, shown.size.width, shown.size.height);
+        std::vector<Ref<Node>> inView;
+        for (const auto& button : buttons) {
+            if (!tappable(button)) continue;
+            Vec2 centre = centreOf(button);
+            if (window.containsPoint(centre)) inView.push_back(button);
+        }
+        if (inView.empty()) return std::nullopt;
+        return tapOn(inView[static_cast<size_t>(context.pick(static_cast<int>(inView.size())))]);
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<AutoplayMove> autoplayPolicy(ScreenBase& screen, const AutoplayContext& context) {
@@ -78,6 +129,8 @@ std::optional<AutoplayMove> autoplayPolicy(ScreenBase& screen, const AutoplayCon
     if (auto* dressUp = dynamic_cast<Baby_DressUp_Screen*>(&screen))
         return babyDressUp(*dressUp, context);
     if (auto* sleep = dynamic_cast<Baby_Sleeping_Screen*>(&screen)) return bedtime(*sleep);
+    if (auto* shop = dynamic_cast<Shopping_Screen*>(&screen)) return shopping(*shop);
+    if (auto* dressUp = dynamic_cast<DressUp_Screen*>(&screen)) return motherDressUp(*dressUp, context);
     return std::nullopt;
 }
 

@@ -207,7 +207,10 @@ private:
                double lifeSeconds);
 
     ScreenTraits traits_;
+    // The path of the latest `shuttleHand`, until `stopHand` (a screen that moves the hand
+    // its own way shows no path here).
     ShownHint handPath_;
+    bool handPathShown_ = false;
 };
 
 // The praise rotation: the sound for a value read from "sound_1" and the value that
