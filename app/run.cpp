@@ -12,6 +12,7 @@
 #include "engine/resources/resources.hpp"
 #include "engine/settings/settings.hpp"
 #include "screens/screens.hpp"
+#include "shell/globals.hpp"
 #include "shell/scene_manager.hpp"
 
 namespace cradle::app {
@@ -105,6 +106,8 @@ int run(std::span<const std::string_view> args, Streams streams) {
     }
 
     registerScreens();
+    // As a fresh process finds them, also when the command runs again in one process.
+    resetGlobals();
     if (!options.screen.empty()) {
         if (!SceneManager::hasScreen(options.screen))
             return badInput(err, "--screen: no screen '" + options.screen + "'; the screens are " +
