@@ -259,6 +259,10 @@ void S::dragDiaper() {
     diaperMark->setVisible(false);
     dragCopy->setVisible(false);
     for (const Ref<Sprite>& part : {diaperLeftTab, diaperRightTab, diaperFront}) part->setVisible(true);
+    // The two tab targets now wait to be touched, and say so with tag 1 like the other
+    // things a child can touch.
+    tabTargetLeft->setTag(kWaiting);
+    tabTargetRight->setTag(kWaiting);
     HandMove_Call();
 }
 
