@@ -230,6 +230,9 @@ private:
     void finishEyeCheck();
     void tapSyrupBottle();
     void syrupPoured();
+    // The spoon or the bottle has reached the mouth: the mouth opens, the step moves on
+    // with its sound, touch is off and the tool is set at the mouth.
+    void atTheMouth(int step, const char* sound, const Ref<Sprite>& tool, Vec2 compressPoint);
     void pickSpoon();
     void feedSyrup();
     void finishSyrup();

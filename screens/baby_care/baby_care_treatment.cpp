@@ -281,13 +281,17 @@ void S::syrupPoured() {
 
 void S::pickSpoon() { pickTool(spoon); }
 
-void S::feedSyrup() {
+void S::atTheMouth(int step, const char* sound, const Ref<Sprite>& tool, Vec2 compressPoint) {
     stopLips(kOpenMouth);
-    steps.enter(kSyrupFeeding);
-    CallSound("crying-10.mp3");
+    steps.enter(step);
+    CallSound(sound);
     TouchEnable(false);
     stopHand();
-    spoon->setPosition(GetPositionMinCompress({293, 754}));
+    tool->setPosition(GetPositionMinCompress(compressPoint));
+}
+
+void S::feedSyrup() {
+    atTheMouth(kSyrupFeeding, "crying-10.mp3", spoon, {293, 754});
     syrupLiquid->runAction(act::sequence({act::delay(0.3), act::call([this] { CallSound("drink_syrup.mp3"); })}));
     syrupLiquid->runAction(act::sequence({act::together({act::scaleTo(2.8, 0), act::moveTo(3.0, {302, 129})}),
                                           act::call([this] { Completed_Call(); })}));
@@ -333,12 +337,7 @@ void S::Call_Milk() {
 void S::pickMilk() { pickTool(milkBottle); }
 
 void S::drinkMilk() {
-    stopLips(kOpenMouth);
-    steps.enter(kMilkDrinking);
-    CallSound("babycleaning.mp3");
-    TouchEnable(false);
-    stopHand();
-    milkBottle->setPosition(GetPositionMinCompress({326, 615}));
+    atTheMouth(kMilkDrinking, "babycleaning.mp3", milkBottle, {326, 615});
     milkBottle->runAction(act::repeat(act::sequence({act::call([this] { CallSound("bay_milk_drink.mp3"); }),
                                                      act::scaleTo(0.65, 0.9f * minFactor),
                                                      act::scaleTo(0.65, minFactor)}),
