@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/machine_player.hpp"
 #include "app/script.hpp"
 #include "engine/core/math.hpp"
 
@@ -35,6 +36,7 @@ struct SessionSetup {
     std::filesystem::path shotsFolder;  // "" the current folder
     std::string screen;                 // "" stay on the level menu
     std::optional<double> maxSeconds;   // game seconds
+    std::optional<MachinePlay> machine; // autoplay and/or the monkey, instead of a script
     // Asked after each frame of a run without a script: a script to play now (the page's
     // script call), or none. Played to its end, then the free run goes on.
     std::function<std::optional<Script>()> nextScript;
