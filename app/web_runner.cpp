@@ -56,15 +56,19 @@ class WebPlatform : public RunnerPlatform, public PlatformEventSink {
     Size windowSize() const override { return canvas_->window(); }
 
     void afterFrame() override {
+        Director& director = Director::instance();
+        // Behind the page's clock (a slow machine draws fewer than 60 frames a second), the
+        // next frame follows at once and this one is not drawn: drawing is what is slow, and
+        // the game's clock keeps to the page's.
+        if (!stepped && catchingUp()) return;
         canvas_->refitIfNeeded();
         const PageFit& fit = canvas_->fit();
         view_.drawWindow(windowSize(), fit.pixelWidth, fit.pixelHeight);
-        Director& director = Director::instance();
         cradle_js_frame_shown(static_cast<int>(director.frame()), director.time());
         if (stepped)
             waitForStep(director);
         else
-            pace();
+            waitForNextFrame();
         // While hidden nothing is drawn or stepped: the game's clock stands still.
         while (input_.inBackground() && !director.isEndRequested()) {
             emscripten_sleep(kBackgroundPollMs);
@@ -97,19 +101,23 @@ class WebPlatform : public RunnerPlatform, public PlatformEventSink {
         nextFrameMs_ = emscripten_get_now();
     }
 
-    void pace() {
+    // Moves the due time on by a frame; true when the next frame is due already and a few
+    // frames at most have gone by undrawn.
+    bool catchingUp() {
         nextFrameMs_ += kFrameMs;
         double now = emscripten_get_now();
         if (now - nextFrameMs_ > kLongestCatchUpMs) nextFrameMs_ = now;
-        // Behind (the browser's frames come slower than 60 a second), a few game frames
-        // follow each other without a wait, so the game's clock keeps to the page's.
         if (now >= nextFrameMs_ && framesWithoutYield_ < kFramesWithoutYield) {
             ++framesWithoutYield_;
-            return;
+            return true;
         }
+        return false;
+    }
+
+    // Animation frames until the next game frame is due (several when the display runs
+    // faster than 60 Hz); the browser shows what was drawn and handles its events.
+    void waitForNextFrame() {
         framesWithoutYield_ = 0;
-        // Else animation frames until this game frame is due (several when the display
-        // runs faster than 60 Hz); the browser shows the frame and handles its events.
         do {
             cradle_js_next_animation_frame();
         } while (emscripten_get_now() + 1.0 < nextFrameMs_ && !input_.inBackground());

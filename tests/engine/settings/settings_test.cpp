@@ -149,8 +149,9 @@ TEST_F(SettingsTest, TheWrittenHookGetsEachWholeFileThatWasWritten) {
     EXPECT_NE(written[0].find("sound_1 = int 4"), std::string::npos);
     EXPECT_EQ(written[0].find("SoundOn"), std::string::npos);
 
+    // Something in the way of this process's temporary file: the write fails.
     std::filesystem::path temporary = file;
-    temporary += ".tmp";
+    temporary += "." + std::to_string(::getpid()) + ".tmp";
     std::filesystem::create_directory(temporary);
     settings().setInt("sound_1", 5);
     EXPECT_EQ(written.size(), 3u) << "a write that failed is not handed on";
