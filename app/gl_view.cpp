@@ -11,6 +11,13 @@ namespace {
 constexpr Color4B kClearColour{0, 0, 0, 255};
 }  // namespace
 
+std::unique_ptr<GlRenderer> createRenderer(std::ostream& err) {
+    std::string error;
+    auto renderer = GlRenderer::create(&error);
+    if (!renderer) err << "cradle: the renderer could not start: " << error << "\n";
+    return renderer;
+}
+
 void GlView::drawInto(Size points, int pixelWidth, int pixelHeight) {
     renderer_->beginFrame(points, pixelWidth, pixelHeight, kClearColour);
     Director::instance().draw(*renderer_);

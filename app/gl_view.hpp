@@ -6,12 +6,16 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "engine/core/math.hpp"
 #include "engine/platform/gl_renderer.hpp"
 
 namespace cradle::app {
+
+// The renderer on the context current now; nothing, with the reason written to `err`.
+std::unique_ptr<GlRenderer> createRenderer(std::ostream& err);
 
 class GlView {
   public:

@@ -2,6 +2,7 @@
 
 #include "app/script_player.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/core/log.hpp"
 #include "engine/testing/harness.hpp"
 #include "engine/trace/trace.hpp"
 #include "shell/game_app.hpp"
@@ -24,6 +25,13 @@ void endRun(Director& director) {
 }
 
 }  // namespace
+
+void installSound(std::unique_ptr<AudioBackend> backend, const std::string& whyNone) {
+    if (backend)
+        Audio::instance().setBackend(std::move(backend));
+    else
+        log::warn("no sound: " + whyNone);
+}
 
 void applicationToBackground() {
     GameApp::instance().applicationDidEnterBackground();

@@ -9,12 +9,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "app/machine_player.hpp"
 #include "app/script.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/math.hpp"
 
 namespace cradle::app {
@@ -45,6 +47,10 @@ struct SessionSetup {
 // Runs the game; the exit status (0 normal end, 1 when the run could not go on), with the
 // reason written to `err`.
 int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream& err);
+
+// Plays the game's sound through `backend` from now on; without one (no device), the game
+// goes on silent after one warning saying `whyNone`.
+void installSound(std::unique_ptr<AudioBackend> backend, const std::string& whyNone);
 
 // The application leaves the foreground: the game's hook, then the platform pauses all
 // sound; and back: the sound resumes where it stopped, then the game's hook.

@@ -4,6 +4,7 @@
 
 #include <deque>
 
+#include "app/director_events.hpp"
 #include "app/gl_view.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/director.hpp"
@@ -45,7 +46,7 @@ std::string scriptError;
 bool stepped = false;
 int framesAsked = 0;
 
-class WebPlatform : public RunnerPlatform, public PlatformEventSink {
+class WebPlatform : public RunnerPlatform, public DirectorEvents {
   public:
     WebPlatform(std::unique_ptr<WebCanvas> canvas, std::unique_ptr<GlRenderer> renderer)
         : canvas_(std::move(canvas)), view_(std::move(renderer)),
@@ -83,15 +84,6 @@ class WebPlatform : public RunnerPlatform, public PlatformEventSink {
     }
 
     int touchesStarted() const { return input_.touchesStarted(); }
-
-    // --- platform events ---------------------------------------------------------------
-    void touch(TouchPhase phase, int id, Vec2 windowPoint) override {
-        Director::instance().queueTouch(phase, id, windowPoint);
-    }
-    void backKey() override { Director::instance().queueKey(kBackKeyCode); }
-    void enterBackground() override { applicationToBackground(); }
-    void enterForeground() override { applicationToForeground(); }
-    void closeRequested() override { Director::instance().end(); }
 
   private:
     void waitForStep(Director& director) {
@@ -147,16 +139,10 @@ int runWindow(const Options& options, const SessionSetup& setup, std::ostream& e
         err << "cradle: " << error << "\n";
         return 1;
     }
-    auto renderer = GlRenderer::create(&error);
-    if (!renderer) {
-        err << "cradle: the renderer could not start: " << error << "\n";
-        return 1;
-    }
+    auto renderer = createRenderer(err);
+    if (!renderer) return 1;
     auto sound = WebAudioBackend::create(&error);
-    if (sound)
-        Audio::instance().setBackend(std::move(sound));
-    else
-        log::warn("no sound: " + error);
+    installSound(std::move(sound), error);
 
     stepped = cradle_js_starts_stepped() != 0;
     SessionSetup pageSetup = setup;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "app/director_events.hpp"
 #include "app/gl_view.hpp"
 
 #include "engine/audio/audio.hpp"
@@ -23,7 +24,7 @@ constexpr double kLongestCatchUpSeconds = 0.25;
 // then so a long game does not grow without end.
 constexpr size_t kKeptEvents = 10000;
 
-class WindowPlatform : public RunnerPlatform, public PlatformEventSink {
+class WindowPlatform : public RunnerPlatform, public DirectorEvents {
   public:
     WindowPlatform(std::unique_ptr<SdlWindow> window, std::unique_ptr<GlRenderer> renderer)
         : window_(std::move(window)), view_(std::move(renderer)), input_(window_->points()) {
@@ -51,15 +52,6 @@ class WindowPlatform : public RunnerPlatform, public PlatformEventSink {
         PixelSize pixels = window_->drawablePixels();
         return view_.writeShot(windowSize(), pixels.width, pixels.height, file);
     }
-
-    // --- platform events ---------------------------------------------------------------
-    void touch(TouchPhase phase, int id, Vec2 windowPoint) override {
-        Director::instance().queueTouch(phase, id, windowPoint);
-    }
-    void backKey() override { Director::instance().queueKey(kBackKeyCode); }
-    void enterBackground() override { applicationToBackground(); }
-    void enterForeground() override { applicationToForeground(); }
-    void closeRequested() override { Director::instance().end(); }
 
   private:
     void draw() {
@@ -103,18 +95,12 @@ int runWindow(const Options& options, const SessionSetup& setup, std::ostream& e
         if (failure.noDisplay) err << "cradle: without a display, run with --headless\n";
         return 1;
     }
-    std::string error;
-    auto renderer = GlRenderer::create(&error);
-    if (!renderer) {
-        err << "cradle: the renderer could not start: " << error << "\n";
-        return 1;
-    }
+    auto renderer = createRenderer(err);
+    if (!renderer) return 1;
 
+    std::string error;
     auto sound = SdlAudioBackend::create(&error);
-    if (sound)
-        Audio::instance().setBackend(std::move(sound));
-    else
-        log::warn("no sound: " + error);
+    installSound(std::move(sound), error);
 
     int status;
     {

@@ -58,36 +58,35 @@ class WebInput::CountingSink : public PlatformEventSink {
 
 WebInput* currentWebInput() { return current; }
 
+// Registers every callback (`on`) or takes them all away again.
+void WebInput::listen(bool on) {
+    void* self = on ? this : nullptr;
+    const char* target = selector_.c_str();
+    emscripten_set_touchstart_callback(target, self, EM_FALSE, on ? touchEvent : nullptr);
+    emscripten_set_touchmove_callback(target, self, EM_FALSE, on ? touchEvent : nullptr);
+    emscripten_set_touchend_callback(target, self, EM_FALSE, on ? touchEvent : nullptr);
+    emscripten_set_touchcancel_callback(target, self, EM_FALSE, on ? touchEvent : nullptr);
+    emscripten_set_mousedown_callback(target, self, EM_FALSE, on ? mouseEvent : nullptr);
+    // Moves and the release on the whole page: a drag that leaves the canvas still ends.
+    const char* page = EMSCRIPTEN_EVENT_TARGET_DOCUMENT;
+    emscripten_set_mousemove_callback(page, self, EM_FALSE, on ? mouseEvent : nullptr);
+    emscripten_set_mouseup_callback(page, self, EM_FALSE, on ? mouseEvent : nullptr);
+    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, self, EM_FALSE,
+                                  on ? keyEvent : nullptr);
+    emscripten_set_visibilitychange_callback(self, EM_FALSE, on ? visibilityEvent : nullptr);
+}
+
 WebInput::WebInput(const std::string& canvasSelector, const WebCanvas& canvas,
                    PlatformEventSink& sink)
     : selector_(canvasSelector), canvas_(canvas), sink_(sink) {
-    const char* target = selector_.c_str();
-    emscripten_set_touchstart_callback(target, this, EM_FALSE, touchEvent);
-    emscripten_set_touchmove_callback(target, this, EM_FALSE, touchEvent);
-    emscripten_set_touchend_callback(target, this, EM_FALSE, touchEvent);
-    emscripten_set_touchcancel_callback(target, this, EM_FALSE, touchEvent);
-    emscripten_set_mousedown_callback(target, this, EM_FALSE, mouseEvent);
-    // Moves and the release on the whole page: a drag that leaves the canvas still ends.
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_FALSE, mouseEvent);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, this, EM_FALSE, mouseEvent);
-    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, keyEvent);
-    emscripten_set_visibilitychange_callback(this, EM_FALSE, visibilityEvent);
+    listen(true);
     current = this;
     // A page opened in a background tab starts in the background.
     if (cradle_js_page_hidden()) onVisibility(true);
 }
 
 WebInput::~WebInput() {
-    const char* target = selector_.c_str();
-    emscripten_set_touchstart_callback(target, nullptr, EM_FALSE, nullptr);
-    emscripten_set_touchmove_callback(target, nullptr, EM_FALSE, nullptr);
-    emscripten_set_touchend_callback(target, nullptr, EM_FALSE, nullptr);
-    emscripten_set_touchcancel_callback(target, nullptr, EM_FALSE, nullptr);
-    emscripten_set_mousedown_callback(target, nullptr, EM_FALSE, nullptr);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, nullptr);
-    emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE, nullptr);
-    emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_FALSE, nullptr);
-    emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
+    listen(false);
     if (current == this) current = nullptr;
 }
 

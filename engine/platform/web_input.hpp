@@ -46,6 +46,7 @@ class WebInput {
 
   private:
     class CountingSink;
+    void listen(bool on);
     Vec2 toWindow(double clientX, double clientY) const;
 
     std::string selector_;
