@@ -40,7 +40,7 @@ done
 if [[ ${#need[@]} -gt 0 ]]; then
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  mkdir -p "$work/parts" "$work/lists/partial" "$work/download"
+  mkdir -p "$work/parts" "$work/lists/partial" "$work/cache/archives/partial" "$work/download"
   codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")
   cat >"$work/parts/sources.sources" <<SOURCES
 Types: deb-src
@@ -50,7 +50,7 @@ Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
   apt_options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$work/parts"
-               -o "Dir::State::Lists=$work/lists" -o "Debug::NoLocking=1"
+               -o "Dir::State::Lists=$work/lists" -o "Dir::Cache=$work/cache" -o "Debug::NoLocking=1"
                -o "APT::Sandbox::User=$(id -un)")
   echo "setup-web: fetching the sources of ${need[*]}"
   apt-get "${apt_options[@]}" update -qq

@@ -85,7 +85,13 @@
   window.cradle = {
     ready: ready,
     runScript: function (text) {
-      var message = Module.ccall('cradle_web_run_script', 'string', ['string'], [text]);
+      // Called directly, not through ccall: while the game waits for its next frame, ccall
+      // would take the module's pause for this call's and hand back a promise.
+      var size = Module.lengthBytesUTF8(text) + 1;
+      var copy = Module._malloc(size);
+      Module.stringToUTF8(text, copy, size);
+      var message = Module.UTF8ToString(Module._cradle_web_run_script(copy));
+      Module._free(copy);
       if (message) throw new Error(message);
     },
     scriptsWaiting: function () { return Module._cradle_web_scripts_waiting(); },

@@ -9,6 +9,7 @@
 //   - a hidden page stops the game's clock and suspends its sound; shown, both go on;
 //   - a tap is one touch, two fingers are two; the canvas is fitted 9:16 with one pixel
 //     per device pixel, again after a resize, and touches land where the game is drawn;
+//   - a script given by cradle.runScript is played (a bad one refused);
 //   - Escape and the browser's back gesture are the back key.
 //
 //   node web/test/browser_test.mjs --cradle build-test/cradle --page build-web --out DIR
@@ -343,6 +344,19 @@ try {
   check('in the refitted canvas a touch lands where the game draws', sceneNames(mealTrace)[1] === 'MomEating_Screen',
     sceneNames(mealTrace).join(','));
   await phone.close();
+
+  // --- a script given by a call while the game runs ------------------------------------------
+  const caller = await browser.newContext({ viewport: WINDOW, hasTouch: true });
+  view = await openPage(caller);
+  const refused = await view.page.evaluate(() => {
+    try { cradle.runScript('wait 1\ntapp 1 2'); return ''; } catch (error) { return error.message; }
+  });
+  check('a bad script given to the page is refused, naming its line', refused.includes(':2:') && refused.includes('tapp'), refused);
+  await view.page.evaluate(() => cradle.runScript('wait 0.5\ntap 465 170\nwait 1\n'));
+  const called = await until(view.page, () => cradle.trace(), (lines) => sceneNames(lines).length >= 2, 10);
+  check('a script given to the page is played at once', sceneNames(called)[1] === 'Baby_Sleeping_Screen' &&
+    (await view.page.evaluate(() => cradle.scriptsWaiting())) === 0, sceneNames(called).join(','));
+  await caller.close();
 
   for (const [name, leave] of [
     ['Escape', (page) => page.keyboard.press('Escape')],
