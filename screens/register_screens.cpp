@@ -2,6 +2,7 @@
 
 #include "screens/baby_dressup/baby_dressup_screen.hpp"
 #include "screens/baby_sleep/baby_sleeping_screen.hpp"
+#include "screens/hospital/hospital_screen.hpp"
 #include "shell/scene_manager.hpp"
 
 namespace cradle {
@@ -16,6 +17,7 @@ void registerScreen(const char* className) {
 void registerScreens() {
     registerScreen<Baby_DressUp_Screen>("Baby_DressUp_Screen");
     registerScreen<Baby_Sleeping_Screen>("Baby_Sleeping_Screen");
+    registerScreen<Hospital_Screen>("Hospital_Screen");
 }
 
 }  // namespace cradle
