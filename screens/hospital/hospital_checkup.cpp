@@ -3,12 +3,9 @@
 #include <cstdio>
 
 #include "screens/hospital/hospital_layout.hpp"
-#include "screens/hospital/hospital_screen.hpp"
-#include "shell/globals.hpp"
 
 namespace cradle {
 
-using S = Hospital_Screen;
 using namespace hospital_step;
 using namespace hospital_tag;
 using namespace hospital_layout;
@@ -45,7 +42,6 @@ constexpr int kMachineOnArmTag = 3;
 constexpr int kMachineSixthPumpTag = 8;
 constexpr int kMachineCountingDownTag = 9;
 constexpr int kLastCountdownIndex = 7;
-constexpr const char* kHammer = "Hammering_Soung.mp3";
 }  // namespace
 
 // --- step 1: the thermometer ---------------------------------------------------------------
@@ -53,28 +49,28 @@ constexpr const char* kHammer = "Hammering_Soung.mp3";
 void S::Load_FirstTime() {
     startStep(kThermometer, {thermometer});
     TouchEnable(false);
-    trolley->setPosition(compress(-595, 220));
-    trolley->runAction(act::moveTo(1.0, compress(kTrolleyByBed.x, kTrolleyByBed.y)));
+    // The drop box lies left of the finger, at the thermometer's tip.
+    drags.add({.sprite = thermometer,
+               .target = mouthTarget,
+               .proxyOffset = {-100 * xFactor, 0},
+               .onDrop = [this] { thermometerAtMouth(); }});
+    slideIn(*trolley, {-595, 220}, kTrolleyByBed);
     slideInLeadingTool(*thermometer, {-590, 288}, {190, 288});
 }
 
 void S::pickThermometer() {
-    thermometer->setTag(kPicked);
-    CallSound(kToolPicked);
+    if (drags.pick(thermometer)) CallSound(kToolPicked);
 }
 
-void S::dragThermometer() {
-    // The drop box lies left of the finger, at the thermometer's tip.
-    if (!dragTo(*thermometer, {-100 * xFactor, 0}, mouthTarget)) return;
+void S::thermometerAtMouth() {
     stopHand();
     fingerProxy->setPosition({564004, 44000644});
     thermometer->setTexture("Hospitalmeter.png");
-    momLips->setTexture("Hospitallip2_1.png");
-    thermometer->setTag(kFirstReadingTag);
+    momLips->setTexture(kLipsAroundSomething);
     stopMotherMoving();
     momSprite->setScale(minFactor);
     momFace->setRotation(0);
-    thermometer->setPosition(compress(335, 715));
+    thermometer->setPosition(GetPositionMinCompress({335, 715}));
     thermometer->setRotation(55);
     Call_Temprature_Count();
 }
@@ -104,7 +100,7 @@ void S::finishTemperature() {
     thermometer->runAction(act::sequence({act::delay(2.0), act::call([this] {
                                               thermometer->setTexture("HospitalmeterFull.png");
                                           })}));
-    Tool_Index = kThermometerDone;
+    steps.advance();
     celebrate();
     thermometer->runAction(act::sequence({act::delay(2.0), act::rotateBy(0.01, -55),
                                           act::moveTo(0.65, compress(190, 288)), act::delay(0.15),
@@ -134,7 +130,7 @@ void S::touchBloodPressure() {
 
 void S::putCuffOnArm() {
     stopHand();
-    bpMachine->setPosition(compress(197, 384));
+    bpMachine->setPosition(GetPositionMinCompress({197, 384}));
     bpLowLabel->setVisible(true);
     bpHighLabel->setVisible(true);
     bpPump->setVisible(true);
@@ -203,7 +199,7 @@ void S::Call_BloodPressure_CountDown() {
 
 void S::finishBloodPressure() {
     stopHand();
-    Tool_Index = kBloodPressureDone;
+    steps.advance();
     celebrate();
     for (const Ref<Node>& part : {Ref<Node>(bpLowLabel), Ref<Node>(bpHighLabel), Ref<Node>(bpPump)})
         part->runAction(act::sequence({act::delay(2.0), act::hide()}));
@@ -233,7 +229,7 @@ void S::listenToHeart() {
     const Vec2 firstPlace = compress(235, 272);
     const Vec2 secondPlace = compress(285, 290);
     stethoscope->setPosition(firstPlace);
-    trolley->runAction(act::moveTo(0.5, compress(kTrolleyAway.x, kTrolleyAway.y)));
+    trolley->runAction(act::moveTo(0.5, GetPositionMinCompress(kTrolleyAway)));
     // Listening at two places, twice.
     stethoscope->runAction(
         act::sequence({act::delay(1.0), act::moveTo(0.5, secondPlace), act::delay(1.0),
@@ -253,7 +249,7 @@ void S::finishListening() {
     ecgMachine->stopAllActions();
     // The beat stops where it is.
     ecgBeat->stopAllActions();
-    Tool_Index = kStethoscopeDone;
+    steps.advance();
     celebrate();
     stethoscope->runAction(act::sequence({act::delay(2.0), act::call([this] { Call_Animation(); }),
                                           act::moveTo(0.65, compress(-735, 272))}));

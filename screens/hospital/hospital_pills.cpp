@@ -2,19 +2,18 @@
 // mother from a tray, then a glucose bottle hung on the drip stand while a wall clock
 // turns once.
 #include "screens/hospital/hospital_layout.hpp"
-#include "screens/hospital/hospital_screen.hpp"
-#include "shell/globals.hpp"
+
+#include "shell/toolkit/layout.hpp"
 
 namespace cradle {
 
-using S = Hospital_Screen;
 using namespace hospital_step;
 using namespace hospital_tag;
 using namespace hospital_layout;
 
 namespace {
 // The tray's things, with where they wait outside the window and where they stand on the
-// tray (compress design points).
+// tray (compress design points), in the order they are drawn.
 struct TrayThing {
     Ref<Sprite> S::*field;
     const char* image;
@@ -41,49 +40,57 @@ constexpr Vec2 kBottleParked{-710, 275};
 constexpr Vec2 kBottleOnTrolley{210, 275};
 constexpr Vec2 kStandAway{-659, 748};
 constexpr Vec2 kStandByBed{159, 748};
-constexpr Vec2 kHook{120, 950};
-constexpr const char* kLipsOpen = "Hospitallip2.png";
+// The glass's rim and the bottle's neck, above the finger (design points, times
+// `yFactor`).
+constexpr float kRimAboveFinger = 66;
+constexpr float kNeckAboveFinger = 100;
 }  // namespace
 
 // --- steps 13 and 14: the pills ----------------------------------------------------------------
 
 void S::Call_Tablet() {
-    using enum Mapping;
+    buildTray();
     std::vector<Ref<Sprite>> tools;
-    for (const TrayThing& thing : kTrayThings) {
-        Ref<Sprite> sprite = place({.image = thing.image,
-                                    .mapping = Compress,
-                                    .position = thing.parked,
-                                    .scale = {thing.scale, thing.scale},
-                                    .tag = thing.tag});
-        this->*thing.field = sprite;
-        tools.push_back(sprite);
-    }
-    constexpr auto kLocal = Placement::ScaleBy::Absolute;
-    glassWater = place({.image = "Hospital_Glass_water.png",
-                        .mapping = Local,
-                        .position = {37, 5},
-                        .scaleBy = kLocal,
-                        .anchor = {0.5f, 0}},
-                       glassBack);
-    glassFront = place({.image = "Hospitalglass_front.png",
-                        .mapping = Local,
-                        .position = {37, 66},
-                        .scaleBy = kLocal},
-                       glassBack);
+    for (const TrayThing& thing : kTrayThings) tools.push_back(this->*thing.field);
     startStep(kFirstPill, std::move(tools));
+    for (const Ref<Sprite>& pill : {firstPill, secondPill})
+        drags.add({.sprite = pill, .target = mouthTarget, .onDrop = [this, pill] {
+                       swallowPill(*pill);
+                   }});
+    drags.add({.sprite = glassBack,
+               .target = mouthTarget,
+               .proxyOffset = {0, kRimAboveFinger * yFactor},
+               .onDrop = [this] { drinkGlass(); }});
     slideIn(*trolley, kTrolleyAway, kTrolleyByBed);
-    for (const TrayThing& thing : kTrayThings) {
-        if (thing.field == &S::glassBack) continue;
-        slideIn(*(this->*thing.field), thing.parked, thing.onTray);
-    }
+    for (const TrayThing& thing : kTrayThings)
+        if (thing.field != &S::glassBack)
+            slideIn(*(this->*thing.field), thing.parked, thing.onTray);
     // The first pill is the step's tool, but the glass arrives last: the pill becomes
-    // pickable with the glass's arrival, so that nothing is swallowed while the tray is
+    // pickable with the glass's arrival, so that no pill is swallowed while the tray is
     // still sliding in.
     firstPill->setTag(kArriving);
     glassBack->runAction(
-        act::sequence({slideFromTo(*glassBack, {-738, 365}, {238, 365}, 1.0), act::delay(0.25),
+        act::sequence({slideFromTo(*glassBack, {-738, 365}, {238, 365}), act::delay(0.25),
                        act::call([this] { toolArrived(*firstPill); })}));
+}
+
+void S::buildTray() {
+    using enum Mapping;
+    for (const TrayThing& thing : kTrayThings) {
+        this->*thing.field = place({.image = thing.image,
+                                    .position = thing.parked,
+                                    .scale = {thing.scale, thing.scale},
+                                    .tag = thing.tag});
+    }
+    // The water stands on the glass's bottom so that it can sink as she drinks; the front
+    // of the glass goes over it.
+    // clang-format off
+    static const LayoutRow<S> kGlassParts[] = {
+        {.field = &S::glassWater, .image = "Hospital_Glass_water.png", .position = {37, 5}, .mapping = Local, .scaleBy = Placement::ScaleBy::Absolute, .parent = &S::glassBack, .anchor = {0.5f, 0}},
+        {.field = &S::glassFront, .image = "Hospitalglass_front.png", .position = {37, 66}, .mapping = Local, .scaleBy = Placement::ScaleBy::Absolute, .parent = &S::glassBack},
+    };
+    // clang-format on
+    layOut<S>(*this, kGlassParts);
 }
 
 void S::pulse(Sprite& pill) {
@@ -96,42 +103,24 @@ void S::offerNextPill() {
         pulse(*firstPill);
     } else if (firstPill->tag() == kDone) {
         firstPill->setTag(kSentAway);
-        Tool_Index = kSecondPill;
+        steps.advance();
         pulse(*secondPill);
     }
 }
 
-void S::offerGlass() {
-    Tool_Index = kGlass;
-}
-
-void S::pickPill(Sprite& pill) {
-    pill.stopAllActions();
-    pill.setScale(minFactor);
+void S::pickPill(const Ref<Sprite>& pill) {
+    if (!drags.pick(pill)) return;
+    // The pulse ends.
+    pill->stopAllActions();
+    pill->setScale(minFactor);
     CallSound(kToolPicked);
     stopHand();
-    pill.setTag(kPicked);
 }
 
-void S::pickFirstPill() {
-    pickPill(*firstPill);
-}
-void S::pickSecondPill() {
-    pickPill(*secondPill);
-}
-void S::dragFirstPill() {
-    dragPill(*firstPill);
-}
-void S::dragSecondPill() {
-    dragPill(*secondPill);
-}
-
-void S::dragPill(Sprite& pill) {
-    if (!dragTo(pill, {}, mouthTarget)) return;
+void S::swallowPill(Sprite& pill) {
     parkFingerProxy();
     stopHand();
-    pill.setTag(kDone);
-    pill.setPosition(compress(kMouth.x, kMouth.y));
+    pill.setPosition(GetPositionMinCompress(kMouth));
     pill.runAction(act::sequence({act::scaleTo(0.65, 0), act::call([this] {
                                       RandomSound();
                                       HandMove_Call();
@@ -144,18 +133,14 @@ void S::dragPill(Sprite& pill) {
 
 void S::pickGlass() {
     // The hand keeps pointing at the mouth.
-    CallSound(kToolPicked);
-    glassBack->setTag(kPicked);
+    if (drags.pick(glassBack)) CallSound(kToolPicked);
 }
 
-void S::dragGlass() {
-    // The drop box is the rim, above the finger.
-    if (!dragTo(*glassBack, {0, 66 * yFactor}, mouthTarget)) return;
-    momLips->setTexture("Hospitallip2_1.png");
+void S::drinkGlass() {
+    momLips->setTexture(kLipsAroundSomething);
     parkFingerProxy();
     stopHand();
-    glassBack->setTag(kDone);
-    glassBack->setPosition(compress(kGlassAtMouth.x, kGlassAtMouth.y));
+    glassBack->setPosition(GetPositionMinCompress(kGlassAtMouth));
     glassWater->runAction(act::sequence({act::scaleTo(3.0, 0.7f, 0), act::call([this] {
                                              RandomSound();
                                              Completed_Call();
@@ -185,46 +170,44 @@ void S::Call_Glucose_Bottle() {
     // The stand arrives empty.
     dripWater->setVisible(false);
     dripBottle->setVisible(false);
-    waterBottle = place({.image = "Hospitalwater_bottle.png",
-                         .mapping = Mapping::Compress,
-                         .position = kBottleParked});
+    using enum Mapping;
+    constexpr auto kLocal = Placement::ScaleBy::Absolute;
+    // clang-format off
+    static const LayoutRow<S> kRows[] = {
+        {.field = &S::waterBottle, .image = "Hospitalwater_bottle.png", .position = kBottleParked},
+        // Outside the window on the right until the bottle is hung.
+        {.field = &S::wallClock, .image = "Hospitalfinal_Clock.png", .position = {750, 915}, .scale = {0.5f, 0.5f}, .tag = kWaiting},
+        {.field = &S::clockHand, .image = "Clock_Stick.png", .position = {175, 183}, .mapping = Local, .scaleBy = kLocal, .parent = &S::wallClock, .anchor = {0.5f, 0}, .tag = kWaiting},
+    };
+    // clang-format on
+    layOut<S>(*this, kRows);
+    // Released away from the hook, the bottle stays where it is, still picked, and
+    // follows the finger again at the next move.
+    drags.add({.sprite = waterBottle,
+               .target = mouthTarget,
+               .proxyOffset = {0, kNeckAboveFinger * yFactor},
+               .onDrop = [this] { hangBottle(); }});
     slideIn(*trolley, kTrolleyAway, kTrolleyByBed);
     slideIn(*dripStand, kStandAway, kStandByBed);
     slideInLeadingTool(*waterBottle, kBottleParked, kBottleOnTrolley);
-    wallClock = place({.image = "Hospitalfinal_Clock.png",
-                       .mapping = Mapping::Compress,
-                       .position = {750, 915},
-                       .scale = {0.5f, 0.5f},
-                       .tag = kWaiting});
-    clockHand = place({.image = "Clock_Stick.png",
-                       .mapping = Mapping::Local,
-                       .position = {175, 183},
-                       .scaleBy = Placement::ScaleBy::Absolute,
-                       .anchor = {0.5f, 0},
-                       .tag = kWaiting},
-                      wallClock);
 }
 
 void S::moveTargetToHook() {
     // The target stays at the hook for the rest of the visit.
     mouthTarget->setScale(2 * minFactor);
-    mouthTarget->setPosition(compress(kHook.x, kHook.y));
+    mouthTarget->setPosition(GetPositionMinCompress(kHook));
 }
 
 void S::pickBottle() {
+    if (!drags.pick(waterBottle)) return;
     CallSound(kToolPicked);
-    waterBottle->setTag(kPicked);
     waterBottle->setRotation(90);
 }
 
-void S::dragBottle() {
-    // Released away from the hook, the bottle stays where it is, still picked, and
-    // follows the finger again at the next move.
-    if (!dragTo(*waterBottle, {0, 100 * yFactor}, mouthTarget)) return;
-    Tool_Index = kDrip;
+void S::hangBottle() {
+    steps.advance();
     parkFingerProxy();
     stopHand();
-    waterBottle->setTag(kDone);
     waterBottle->setVisible(false);
     dripWater->setVisible(true);
     dripBottle->setVisible(true);
@@ -239,6 +222,7 @@ void S::dragBottle() {
                                                              kExplosion);
                                             CallSound(kCompletion);
                                         })}));
+    // The clock comes in and bounces a little.
     wallClock->runAction(
         act::sequence({act::moveTo(0.35, compress(545, 915)), act::scaleTo(0.25, 0.45f * minFactor),
                        act::scaleTo(0.25, 0.5f * minFactor), act::scaleTo(0.25, 0.45f * minFactor),
@@ -246,11 +230,11 @@ void S::dragBottle() {
 }
 
 void S::Call_clock_Sound() {
-    if (Tool_Index == kDrip) {
+    if (steps.current() == kDrip) {
         if (waterBottle->tag() != kDone) return;
-        CallSound("Hammering_Soung.mp3");
+        CallSound(kHammer);
         runAction(act::sequence({act::delay(0.2), act::call([this] { Call_clock_Sound(); })}));
-    } else if (Tool_Index == kTheatre) {
+    } else if (steps.current() == kTheatre) {
         if (theatreLight->tag() != kWaiting) return;
         CallSound("ultrasound sound.mp3");
         theatreLight->runAction(
@@ -264,7 +248,7 @@ void S::finishDrip() {
     wallClock->runAction(
         act::sequence({act::delay(0.5), act::moveTo(0.5, compress(850, 915)), act::hide()}));
     waterBottle->setVisible(true);
-    waterBottle->setPosition(compress(kBottleOnTrolley.x, kBottleOnTrolley.y));
+    waterBottle->setPosition(GetPositionMinCompress(kBottleOnTrolley));
     waterBottle->setRotation(0);
     dripBottle->setVisible(false);
     waterBottle->runAction(moveAwayAfter(0.5, kBottleParked));

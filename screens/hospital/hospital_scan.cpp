@@ -2,22 +2,17 @@
 // rubbed over the belly until the twins show on the machine, the napkin wiping the gel
 // away, then the syringe filled and given.
 #include "screens/hospital/hospital_layout.hpp"
-#include "screens/hospital/hospital_screen.hpp"
-#include "shell/globals.hpp"
+
+#include "shell/toolkit/layout.hpp"
 
 namespace cradle {
 
-using S = Hospital_Screen;
 using namespace hospital_step;
 using namespace hospital_tag;
 using namespace hospital_layout;
 
 namespace {
-// Each rub and each wipe moves the counters by this much: 84 moves from 0 to 252 and
-// from 255 down to 3.
-constexpr std::uint8_t kRubStep = 3;
-constexpr std::uint8_t kScanDoneOpacity = 252;
-constexpr std::uint8_t kWipeDoneOpacity = 3;
+constexpr std::uint8_t kScanDoneOpacity = kRubStep * kRubsNeeded;
 constexpr double kScanEffectSeconds = 2.5;
 constexpr const char* kScanEffectTimer = "Move_MethodCall";
 constexpr const char* kJumpSound = "JumpSound_1.mp3";
@@ -27,16 +22,7 @@ constexpr float kJumpHeight = 100;
 // --- step 7: the gel -----------------------------------------------------------------------
 
 void S::Call_Sonogrphy_machine() {
-    using enum Mapping;
-    // clang-format off
-    scanImages = place({.image = "Hospitaltwin_utrasimages.png", .mapping = Local, .position = {217, 580}, .scaleBy = Placement::ScaleBy::Absolute, .opacity = 0}, scanMachine);
-    napkin = place({.image = "Hospitalnapkin.png", .mapping = Compress, .position = {205, 435}, .visible = false, .tag = kWaiting});
-    napkinKit = place({.image = "Hospitalnapkin_kit.png", .mapping = Compress, .position = {-710, 380}});
-    scanProbe = place({.image = "Hospitalsonography_machine.png", .mapping = Compress, .position = {-720, 290}, .anchor = {0.2f, 0.8f}, .tag = kWaiting});
-    gelTube = place({.image = "Hospitalcream.png", .mapping = Compress, .position = {-580, 325}, .zOrder = 10});
-    gelBlob = place({.image = "Hospitalcream_gel.png", .mapping = Compress, .position = {445, 595}, .scale = {0, 0}, .anchor = {1, 1}});
-    gelSpread = place({.image = "Hospitalcream_liqid.png", .mapping = Compress, .position = {518, 620}, .anchor = {1, 1}, .opacity = 0, .tag = kWaiting});
-    // clang-format on
+    buildScanThings();
     startStep(kGel,
               {scanMachine, scanImages, napkin, napkinKit, scanProbe, gelTube, gelBlob, gelSpread});
     scanMachine->setTag(kWaiting);
@@ -49,8 +35,27 @@ void S::Call_Sonogrphy_machine() {
     slideInLeadingTool(*gelTube, {-580, 325}, {80, 325});
 }
 
+void S::buildScanThings() {
+    using enum Mapping;
+    // The picture of the twins on the machine's screen, and the things of the trolley and
+    // the belly; the opacities of the twins, the blob and the spread gel count the rubs.
+    // clang-format off
+    static const LayoutRow<S> kRows[] = {
+        {.field = &S::scanImages, .image = "Hospitaltwin_utrasimages.png", .position = {217, 580}, .mapping = Local, .scaleBy = Placement::ScaleBy::Absolute, .parent = &S::scanMachine, .opacity = 0},
+        {.field = &S::napkin, .image = "Hospitalnapkin.png", .position = {205, 435}, .visible = false, .tag = kWaiting},
+        {.field = &S::napkinKit, .image = "Hospitalnapkin_kit.png", .position = {-710, 380}},
+        {.field = &S::scanProbe, .image = "Hospitalsonography_machine.png", .position = {-720, 290}, .anchor = {0.2f, 0.8f}, .tag = kWaiting},
+        {.field = &S::gelTube, .image = "Hospitalcream.png", .position = {-580, 325}, .zOrder = 10, .tag = kWaiting},
+        {.field = &S::gelBlob, .image = "Hospitalcream_gel.png", .position = {445, 595}, .scale = {0, 0}, .anchor = {1, 1}},
+        {.field = &S::gelSpread, .image = "Hospitalcream_liqid.png", .position = {518, 620}, .anchor = {1, 1}, .opacity = 0, .tag = kWaiting},
+    };
+    // clang-format on
+    layOut<S>(*this, kRows);
+}
+
 void S::squeezeGel() {
-    Tool_Index = kScan;
+    if (gelTube->tag() != kWaiting || !boxHoldsTouch(gelTube)) return;
+    steps.advance();
     CallSound(kJumpSound);
     gelTube->setTag(kPicked);
     TouchEnable(false);
@@ -73,6 +78,7 @@ void S::squeezeGel() {
 // --- step 8: the scan ----------------------------------------------------------------------
 
 void S::pickProbe() {
+    if (scanProbe->tag() != kWaiting || !boxHoldsTouch(scanProbe)) return;
     scanProbe->setLocalZOrder(1);
     CallSound(kToolPicked);
     scanProbe->setTag(kPicked);
@@ -80,28 +86,42 @@ void S::pickProbe() {
     scanProbe->setPosition(compress(500, 550));
     scanProbe->setTexture("Hospitalsonography_Nozel.png");
     HandMove_Call();
+    rub.start({.area = gelSpread, .zone = bellyZone(), .passesNeeded = kRubsNeeded});
     scanEffectPhase = 1;
     schedule(kScanEffectTimer, kScanEffectSeconds, [this] { Move_MethodCall(); });
     Move_MethodCall();
 }
 
+Rect S::bellyZone() const {
+    return {kBellyZone.origin.x * xFactor, kBellyZone.origin.y * yFactor,
+            kBellyZone.size.width * xFactor, kBellyZone.size.height * yFactor};
+}
+
 void S::rubProbe() {
-    if (!insideBellyZone()) return;
-    if (!dragTo(*scanProbe, {-50 * xFactor, 0}, gelSpread)) return;
+    // Outside the belly the move is ignored entirely: the probe stays where it is.
+    if (scanProbe->tag() != kPicked || !rub.inZone()) return;
+    scanProbe->setPosition(touchPoint);
+    fingerProxy->setPosition(touchPoint + Vec2(-50 * xFactor, 0));
+    RubMove counted = rub.move();
+    if (counted != RubMove::Counted && counted != RubMove::Finished) return;
     stopHand();
     gelSpread->setOpacity(static_cast<std::uint8_t>(gelSpread->opacity() + kRubStep));
     scanImages->setOpacity(static_cast<std::uint8_t>(scanImages->opacity() + kRubStep));
+    // The blob fades as the gel spreads (wrapping in 8 bits like every counter).
     gelBlob->setOpacity(static_cast<std::uint8_t>(gelBlob->opacity() - kRubStep));
-    if (gelSpread->opacity() != kScanDoneOpacity) return;
+    if (counted == RubMove::Finished) scanDone();
+}
+
+void S::scanDone() {
     unschedule(kScanEffectTimer);
-    Tool_Index = kWipe;
+    steps.advance();
     scanProbe->setTag(kDone);
     HandMove_Call();
     CallSound(kCompletion);
 }
 
 void S::Move_MethodCall() {
-    if (Tool_Index != kScan) return;
+    if (steps.current() != kScan) return;
     // Balloons every tick, a praise on two ticks of four, and the blob goes at the fourth.
     switch (scanEffectPhase) {
         case 1:
@@ -138,21 +158,29 @@ void S::sendProbeAway() {
 }
 
 void S::pickNapkin() {
+    if (napkin->tag() != kWaiting || !boxHoldsTouch(napkin)) return;
     napkin->setLocalZOrder(1);
     napkin->setVisible(true);
     CallSound(kToolPicked);
     napkin->setTag(kPicked);
     stopHand();
     HandMove_Call();
+    rub.start({.area = gelSpread, .zone = bellyZone(), .passesNeeded = kRubsNeeded});
 }
 
 void S::wipeGel() {
-    if (!insideBellyZone()) return;
-    if (!dragTo(*napkin, {}, gelSpread)) return;
+    if (napkin->tag() != kPicked || !rub.inZone()) return;
+    napkin->setPosition(touchPoint);
+    fingerProxy->setPosition(touchPoint);
+    RubMove wiped = rub.move();
+    if (wiped != RubMove::Counted && wiped != RubMove::Finished) return;
     stopHand();
     gelSpread->setOpacity(static_cast<std::uint8_t>(gelSpread->opacity() - kRubStep));
-    if (gelSpread->opacity() != kWipeDoneOpacity) return;
-    Tool_Index = kWipeDone;
+    if (wiped == RubMove::Finished) wipingDone();
+}
+
+void S::wipingDone() {
+    steps.advance();
     napkin->setTag(kDone);
     CallSound(kCompletion);
     CallParticalLong(compress(445, 565), kBalloons);
@@ -169,11 +197,12 @@ void S::wipeGel() {
 void S::Call_Injection() {
     startStep(kSyringe, {syringeBox, syringe});
     slideIn(*syringeBox, {-630, 300}, {130, 300});
-    slideIn(*trolley, {kTrolleyAway.x, kTrolleyAway.y}, kTrolleyByBed);
+    slideIn(*trolley, kTrolleyAway, kTrolleyByBed);
     slideInLeadingTool(*syringe, {-730, 285}, {230, 285});
 }
 
 void S::takeSyringe() {
+    if (syringe->tag() != kWaiting || !boxHoldsTouch(syringe)) return;
     // Touch stays off until the plunger has been drawn back: the injection can only
     // follow the filling.
     TouchEnable(false);
@@ -189,7 +218,7 @@ void S::takeSyringe() {
 }
 
 void S::fillSyringe() {
-    Tool_Index = kInjection;
+    steps.advance();
     syringeLiquid->runAction(act::sequence({act::delay(0.35), act::scaleTo(0.75, 1, 1)}));
     syringePlunger->runAction(act::sequence(
         {act::delay(0.35), act::moveTo(0.75, {0, 150}), act::call([this] { HandMove_Call(); })}));
@@ -198,6 +227,7 @@ void S::fillSyringe() {
 }
 
 void S::inject() {
+    if (syringe->tag() != kPicked || !boxHoldsTouch(syringe)) return;
     stopHand();
     syringe->setTag(kDone);
     syringe->runAction(act::together(

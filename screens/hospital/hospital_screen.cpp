@@ -1,70 +1,54 @@
-// The hospital screen's step machine: the step table, the touch handlers that dispatch
-// through it, the hand hint, `Completed_Call` and the helpers the activity files share.
+// The hospital screen's step table, the touch handlers that dispatch through it, the hand
+// hint, `Completed_Call` and the helpers the activity files share.
 #include "screens/hospital/hospital_screen.hpp"
 
 #include "screens/hospital/hospital_layout.hpp"
-#include "shell/globals.hpp"
 #include "shell/scene_manager.hpp"
 
 namespace cradle {
 
-using S = Hospital_Screen;
 using namespace hospital_step;
 using namespace hospital_tag;
 using namespace hospital_layout;
 
-// The chain, top to bottom. `tool` with `toolTag` is what a touch-down must hit for
-// `onTouchDown` (no tool: the operation does its own tests); `onTouchMove` runs only while
-// `dragged` is picked; `onCompleted` is what `Completed_Call` does in the step.
-// clang-format off
-const S::StepRow S::kSteps[] = {
-    {kThermometer,       "thermometer",        &S::thermometer, kWaiting, &S::pickThermometer,    &S::thermometer, &S::dragThermometer, &S::finishTemperature},
-    {kThermometerDone,   "thermometer leaves", nullptr,         0,        nullptr,                nullptr,         nullptr,             nullptr},
-    {kBloodPressure,     "blood pressure",     nullptr,         0,        &S::touchBloodPressure, nullptr,         nullptr,             &S::finishBloodPressure},
-    {kBloodPressureDone, "machine leaves",     nullptr,         0,        nullptr,                nullptr,         nullptr,             nullptr},
-    {kStethoscope,       "stethoscope",        &S::stethoscope, kWaiting, &S::listenToHeart,      nullptr,         nullptr,             &S::finishListening},
-    {kStethoscopeDone,   "stethoscope leaves", nullptr,         0,        nullptr,                nullptr,         nullptr,             nullptr},
-    {kGel,               "gel",                &S::gelTube,     kWaiting, &S::squeezeGel,         nullptr,         nullptr,             nullptr},
-    {kScan,              "scan",               &S::scanProbe,   kWaiting, &S::pickProbe,          &S::scanProbe,   &S::rubProbe,        nullptr},
-    {kWipe,              "wipe",               &S::napkin,      kWaiting, &S::pickNapkin,         &S::napkin,      &S::wipeGel,         nullptr},
-    {kWipeDone,          "scan leaves",        nullptr,         0,        nullptr,                nullptr,         nullptr,             nullptr},
-    {kSyringe,           "syringe",            &S::syringe,     kWaiting, &S::takeSyringe,        nullptr,         nullptr,             &S::fillSyringe},
-    {kInjection,         "injection",          &S::syringe,     kPicked,  &S::inject,             nullptr,         nullptr,             &S::finishInjection},
-    {kFirstPill,         "first pill",         &S::firstPill,   kWaiting, &S::pickFirstPill,      &S::firstPill,   &S::dragFirstPill,   nullptr},
-    {kSecondPill,        "second pill",        &S::secondPill,  kWaiting, &S::pickSecondPill,     &S::secondPill,  &S::dragSecondPill,  nullptr},
-    {kGlass,             "glass of water",     &S::glassBack,   kWaiting, &S::pickGlass,          &S::glassBack,   &S::dragGlass,       &S::finishDrinking},
-    {kGlucoseBottle,     "glucose bottle",     &S::waterBottle, kWaiting, &S::pickBottle,         &S::waterBottle, &S::dragBottle,      nullptr},
-    {kDrip,              "drip and clock",     nullptr,         0,        nullptr,                nullptr,         nullptr,             &S::finishDrip},
-    {kTheatre,           "operation theatre",  nullptr,         0,        nullptr,                nullptr,         nullptr,             nullptr},
-    {kNext,              "mother and twins",   &S::nextButton,  kWaiting, &S::openBabyCare,       nullptr,         nullptr,             nullptr},
-};
-
-// The hand of each step: from, to (a sprite's position plus an offset times `minFactor`,
-// or a compress point), seconds each way. `guard` with `guardTags` narrows a row to a
-// tool's state; `before` runs first (it may move on the step).
-const S::HandHint S::kHints[] = {
-    {kThermometer,    nullptr,          {},     nullptr,                 {&S::thermometer, {15, -60}},  {&S::mouthTarget, {50, 0}},   1.0},
-    {kBloodPressure,  &S::bpMachine,    {1, 1}, nullptr,                 {&S::bpMachine, {45, -60}},    {&S::bpMachine, {75, -60}},   0.35},
-    {kBloodPressure,  &S::bpMachine,    {3, 3}, nullptr,                 {&S::bpMachine, {240, -130}},  {&S::bpMachine, {190, -130}}, 0.35},
-    {kStethoscope,    nullptr,          {},     nullptr,                 {&S::stethoscope, {45, -60}},  {&S::stethoscope, {75, -60}}, 0.35},
-    {kGel,            nullptr,          {},     nullptr,                 {&S::gelTube, {15, -30}},      {&S::gelTube, {45, -30}},     0.3},
-    {kScan,           &S::scanProbe,    {1, 2}, nullptr,                 {&S::scanProbe, {45, -60}},    {&S::scanProbe, {80, -60}},   0.3},
-    {kWipe,           &S::scanProbe,    {3, 3}, &S::sendProbeAway,       {&S::napkin, {5, -30}},        {&S::gelBlob, {0, -50}},      1.0},
-    {kSyringe,        nullptr,          {},     nullptr,                 {&S::syringe, {45, -30}},      {&S::syringe, {75, -30}},     0.3},
-    {kInjection,      nullptr,          {},     nullptr,                 {&S::syringe, {45, -10}},      {&S::syringe, {80, -10}},     0.35},
-    {kFirstPill,      nullptr,          {},     &S::offerNextPill,       {nullptr, {190, 300}},         {&S::mouthTarget, {50, -30}}, 1.15},
-    {kSecondPill,     nullptr,          {},     &S::offerGlass,          {&S::glassBack, {35, -30}},    {&S::mouthTarget, {50, -30}}, 1.15},
-    {kGlucoseBottle,  nullptr,          {},     &S::moveTargetToHook,    {&S::waterBottle, {35, -30}},  {nullptr, {125, 941}},        1.15},
-};
-// clang-format on
-
-const S::StepRow* S::stepRow(int step) {
-    for (const StepRow& row : kSteps)
-        if (row.step == step) return &row;
-    return nullptr;
+std::span<const Step<S>> S::stepTable() {
+    using P = ScreenPoint;
+    // The hints: a tool's position plus an offset times `minFactor`, or a compress point.
+    // Some wait for a tool's state (`hintShowsNow`); the blood-pressure step points at the
+    // pump once the machine is on the arm (`kPumpHint`).
+    // clang-format off
+    static const Step<S> kSteps[] = {
+        {.id = kThermometer, .name = "thermometer to the mouth", .down = &S::pickThermometer, .move = &S::dragTool, .hint = HandHint{P::relativeTo(&S::thermometer, {15, -60}), P::relativeTo(&S::mouthTarget, {50, 0}), 1.0}, .next = kThermometerDone},
+        {.id = kThermometerDone, .name = "thermometer leaves", .next = kBloodPressure},
+        {.id = kBloodPressure, .name = "blood pressure, six pumps", .down = &S::touchBloodPressure, .hint = HandHint{P::relativeTo(&S::bpMachine, {45, -60}), P::relativeTo(&S::bpMachine, {75, -60}), 0.35}, .next = kBloodPressureDone},
+        {.id = kBloodPressureDone, .name = "machine leaves", .next = kStethoscope},
+        {.id = kStethoscope, .name = "stethoscope", .down = &S::listenToHeart, .hint = HandHint{P::relativeTo(&S::stethoscope, {45, -60}), P::relativeTo(&S::stethoscope, {75, -60}), 0.35}, .next = kStethoscopeDone},
+        {.id = kStethoscopeDone, .name = "stethoscope leaves", .next = kGel},
+        {.id = kGel, .name = "gel on the belly", .down = &S::squeezeGel, .hint = HandHint{P::relativeTo(&S::gelTube, {15, -30}), P::relativeTo(&S::gelTube, {45, -30}), 0.3}, .next = kScan},
+        {.id = kScan, .name = "scan with the probe", .down = &S::pickProbe, .move = &S::rubProbe, .hint = HandHint{P::relativeTo(&S::scanProbe, {45, -60}), P::relativeTo(&S::scanProbe, {80, -60}), 0.3}, .next = kWipe},
+        {.id = kWipe, .name = "wipe with the napkin", .down = &S::pickNapkin, .move = &S::wipeGel, .hint = HandHint{P::relativeTo(&S::napkin, {5, -30}), P::relativeTo(&S::gelBlob, {0, -50}), 1.0}, .onHint = &S::sendProbeAway, .next = kWipeDone},
+        {.id = kWipeDone, .name = "scan things leave", .next = kSyringe},
+        {.id = kSyringe, .name = "fill the syringe", .down = &S::takeSyringe, .hint = HandHint{P::relativeTo(&S::syringe, {45, -30}), P::relativeTo(&S::syringe, {75, -30}), 0.3}, .next = kInjection},
+        {.id = kInjection, .name = "injection", .down = &S::inject, .hint = HandHint{P::relativeTo(&S::syringe, {45, -10}), P::relativeTo(&S::syringe, {80, -10}), 0.35}, .next = kFirstPill},
+        {.id = kFirstPill, .name = "first pill", .down = &S::pickFirstPill, .move = &S::dragTool, .hint = HandHint{P::compress(190, 300), P::relativeTo(&S::mouthTarget, {50, -30}), 1.15}, .onHint = &S::offerNextPill, .next = kSecondPill},
+        {.id = kSecondPill, .name = "second pill", .down = &S::pickSecondPill, .move = &S::dragTool, .hint = HandHint{P::relativeTo(&S::glassBack, {35, -30}), P::relativeTo(&S::mouthTarget, {50, -30}), 1.15}, .next = kGlass, .passesOnHint = true},
+        {.id = kGlass, .name = "glass of water", .down = &S::pickGlass, .move = &S::dragTool, .next = kGlucoseBottle},
+        {.id = kGlucoseBottle, .name = "glucose bottle to the hook", .down = &S::pickBottle, .move = &S::dragTool, .hint = HandHint{P::relativeTo(&S::waterBottle, {35, -30}), P::compress(125, 941), 1.15}, .onHint = &S::moveTargetToHook, .next = kDrip},
+        {.id = kDrip, .name = "drip and clock", .next = kTheatre},
+        {.id = kTheatre, .name = "operation theatre and card", .next = kNext},
+        {.id = kNext, .name = "mother with the twins", .down = &S::openBabyCare},
+    };
+    // clang-format on
+    return kSteps;
 }
 
-S::Hospital_Screen() : ScreenBase(traitsFor("Hospital_Screen")) {}
+ScreenTraits S::classTraits() {
+    ScreenTraits traits;
+    traits.longBurstSeconds = 2.5;
+    return traits;
+}
+
+S::Hospital_Screen() : ScreenBase(traitsOf<S>()), steps(*this, Tool_Index, stepTable()) {}
 
 void S::startFirstTask() {
     Load_FirstTime();
@@ -74,80 +58,71 @@ void S::startFirstTask() {
 // --- touch -----------------------------------------------------------------------------------
 
 void S::onTouchDown() {
-    const StepRow* row = stepRow(Tool_Index);
-    if (row && row->onTouchDown) {
-        if (!row->tool) {
-            (this->*row->onTouchDown)();
-        } else {
-            const Ref<Sprite>& tool = this->*row->tool;
-            if (tool && tool->tag() == row->toolTag && boxHoldsTouch(tool))
-                (this->*row->onTouchDown)();
-        }
-    }
+    steps.touchDown();
     // After the step, in every step; also while a tool is dragged.
     if (touchIsOn(backButton)) leaveForLevelMenu();
 }
 
-void S::onTouchMove() {
-    const StepRow* row = stepRow(Tool_Index);
-    if (!row || !row->onTouchMove) return;
-    // A move without a picked tool (a finger that went down elsewhere, or after the drop)
-    // does nothing.
-    const Ref<Sprite>& dragged = this->*row->dragged;
-    if (dragged && dragged->tag() == kPicked) (this->*row->onTouchMove)();
-}
-
 bool S::boxHoldsTouch(const Ref<Node>& node) const {
-    // Hidden tools are hit too: the napkin waits hidden in its box, and the next button
-    // answers before it shows.
-    Vec2 point = node->parent() == this
-                     ? touchPoint
-                     : node->parent()->convertToNodeSpace(convertToWorldSpace(touchPoint));
-    return node->boundingBox().containsPoint(point);
-}
-
-bool S::insideBellyZone() const {
-    return touchPoint.x > kBellyLeft * xFactor && touchPoint.x < kBellyRight * xFactor &&
-           touchPoint.y > kBellyBottom * yFactor && touchPoint.y < kBellyTop * yFactor;
-}
-
-bool S::dragTo(Sprite& tool, Vec2 proxyOffset, const Ref<Sprite>& target) {
-    tool.setPosition(touchPoint);
-    fingerProxy->setPosition(touchPoint + proxyOffset);
-    return fingerProxy->boundingBox().intersectsRect(target->boundingBox());
-}
-
-void S::parkFingerProxy() {
-    fingerProxy->setPosition(compress(kProxyAway.x, kProxyAway.y));
+    return node->boundingBox().containsPoint(touchInParentOf(node));
 }
 
 // --- the hand hint -----------------------------------------------------------------------------
 
-Vec2 S::resolve(const HintPoint& point) const {
-    if (!point.sprite) return GetPositionMinCompress(point.offset);
-    return (this->*point.sprite)->position() + point.offset * minFactor;
-}
-
 void S::HandMove_Call() {
+    // The hand is neither hidden nor turned here: a hint that does not show now leaves it
+    // as it is.
     hand->stopAllActions();
     TouchEnable(true);
-    for (const HandHint& hint : kHints) {
-        if (hint.step != Tool_Index) continue;
-        if (hint.guard) {
-            int tag = (this->*hint.guard)->tag();
-            if (tag < hint.guardTags.first || tag > hint.guardTags.last) continue;
-        }
-        if (hint.before) (this->*hint.before)();
-        shuttleHand(resolve(hint.from), resolve(hint.to), hint.secondsEachWay, false);
+    if (!hintShowsNow()) return;
+    if (steps.current() == kBloodPressure && bpMachine->tag() != kWaiting) {
+        showHint(kPumpHint);
         return;
+    }
+    steps.showHint();
+}
+
+bool S::hintShowsNow() const {
+    switch (steps.current()) {
+        case kBloodPressure:
+            return bpMachine->tag() == kWaiting || bpMachine->tag() == kDone;
+        case kScan:
+            return scanProbe->tag() == kWaiting || scanProbe->tag() == kPicked;
+        case kWipe:
+            return scanProbe->tag() == kDone;
+        default:
+            return true;
     }
 }
 
 // --- the ends of the steps --------------------------------------------------------------------
 
 void S::Completed_Call() {
-    const StepRow* row = stepRow(Tool_Index);
-    if (row && row->onCompleted) (this->*row->onCompleted)();
+    switch (steps.current()) {
+        case kThermometer:
+            finishTemperature();
+            break;
+        case kBloodPressure:
+            finishBloodPressure();
+            break;
+        case kStethoscope:
+            finishListening();
+            break;
+        case kSyringe:
+            fillSyringe();
+            break;
+        case kInjection:
+            finishInjection();
+            break;
+        case kGlass:
+            finishDrinking();
+            break;
+        case kDrip:
+            finishDrip();
+            break;
+        default:
+            break;
+    }
 }
 
 void S::celebrate() {
@@ -171,26 +146,22 @@ void S::clearRemovableSprites() {
 void S::startStep(int step, std::vector<Ref<Sprite>> tools) {
     clearRemovableSprites();
     removableSprites = std::move(tools);
-    Tool_Index = step;
+    steps.enter(step);
 }
 
 Ref<Action> S::slideFromTo(Sprite& sprite, Vec2 from, Vec2 to, double seconds) {
-    sprite.setPosition(compress(from.x, from.y));
-    return act::moveTo(seconds, compress(to.x, to.y));
+    sprite.setPosition(GetPositionMinCompress(from));
+    return act::moveTo(seconds, GetPositionMinCompress(to));
 }
 
 void S::slideIn(Sprite& sprite, Vec2 from, Vec2 to, double seconds) {
     sprite.runAction(slideFromTo(sprite, from, to, seconds));
 }
 
-void S::slideInLeadingTool(Sprite& tool, Vec2 from, Vec2 to, double secondsAfterArrival) {
-    // Nothing picks the tool while it slides: its arrival makes it pickable and shows the
-    // hint, which also switches touch on.
+void S::slideInLeadingTool(Sprite& tool, Vec2 from, Vec2 to) {
     tool.setTag(kArriving);
-    std::vector<Ref<Action>> steps{slideFromTo(tool, from, to, 1.0)};
-    if (secondsAfterArrival > 0) steps.push_back(act::delay(secondsAfterArrival));
-    steps.push_back(act::call([this, &tool] { toolArrived(tool); }));
-    tool.runAction(act::sequence(std::move(steps)));
+    tool.runAction(act::sequence(
+        {slideFromTo(tool, from, to), act::call([this, &tool] { toolArrived(tool); })}));
 }
 
 void S::toolArrived(Sprite& tool) {
@@ -199,16 +170,21 @@ void S::toolArrived(Sprite& tool) {
 }
 
 Ref<Action> S::moveAwayAfter(double waitSeconds, Vec2 to, double seconds) {
-    return act::sequence({act::delay(waitSeconds), act::moveTo(seconds, compress(to.x, to.y))});
+    return act::sequence(
+        {act::delay(waitSeconds), act::moveTo(seconds, GetPositionMinCompress(to))});
 }
 
 Ref<Action> S::soundsApart(const char* file, int times, double secondsApart) {
-    std::vector<Ref<Action>> steps;
+    std::vector<Ref<Action>> plays;
     for (int i = 0; i < times; ++i) {
-        if (i > 0) steps.push_back(act::delay(secondsApart));
-        steps.push_back(act::call([this, file] { CallSound(file); }));
+        if (i > 0) plays.push_back(act::delay(secondsApart));
+        plays.push_back(act::call([this, file] { CallSound(file); }));
     }
-    return act::sequence(std::move(steps));
+    return act::sequence(std::move(plays));
+}
+
+void S::parkFingerProxy() {
+    fingerProxy->setPosition(GetPositionMinCompress(kProxyAway));
 }
 
 void S::Call_Animation() {
@@ -232,6 +208,8 @@ void S::leaveForLevelMenu() {
 }
 
 void S::openBabyCare() {
+    // By its tag alone: the button answers during the 2 s before it shows.
+    if (nextButton->tag() != kWaiting || !boxHoldsTouch(nextButton)) return;
     nextButton->setTag(kPicked);
     leaveTo(&SceneManager::OnBabyCare_Screen, kToolPicked);
 }

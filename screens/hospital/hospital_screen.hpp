@@ -5,23 +5,29 @@
 // operation theatre, a congratulation card and the mother with her twins. The next
 // button leads to the baby care screen.
 //
-// The step number is the shared `Tool_Index`; the chain reads top to bottom in the step
-// table of hospital_screen.cpp. Each step-start operation clears `removableSprites` (the
-// tools of the step before) and fills it with its own tools; a step's leading tool
-// becomes pickable (tag 1) only when its arrival call-back runs `HandMove_Call`.
+// The step number is the shared `Tool_Index`, 1 to 19 in order, as the step table
+// (hospital_screen.cpp) lists them; only the table's `steps.enter` writes it. Each
+// step-start operation clears `removableSprites` (the tools of the step before) and fills
+// it with its own tools. A step's leading tool becomes pickable (tag 1) only when its
+// arrival call-back runs `HandMove_Call`, so nothing is picked while it slides in.
 //
-// State in sprite tags: 1 can be picked or tapped, 2 picked (follows the finger), 3 done;
-// the thermometer and the blood-pressure machine count their read-outs in their tags.
-// The rub counters of the scan live in opacities (`gelSpread`, `scanImages`, `gelBlob`).
+// State in sprite tags: 1 can be picked or tapped, 2 picked (follows the finger), 3 done,
+// 4 sent away; the thermometer and the blood-pressure machine count their read-outs in
+// their tags. The scan's rub counters live in opacities (`gelSpread`, `scanImages`,
+// `gelBlob`).
 //
 // Files: hospital_layout.cpp (the sprites of the build), hospital_checkup.cpp (steps 1 to
 // 6), hospital_scan.cpp (7 to 12), hospital_pills.cpp (13 to 17), hospital_theatre.cpp
-// (18 and 19).
+// (18 and 19); their constants: hospital_layout.hpp.
 #pragma once
 
 #include <vector>
 
+#include "shell/globals.hpp"
 #include "shell/screen_base.hpp"
+#include "shell/toolkit/drag.hpp"
+#include "shell/toolkit/rub.hpp"
+#include "shell/toolkit/step_table.hpp"
 
 namespace cradle {
 
@@ -52,14 +58,16 @@ inline constexpr int kNext = 19;
 namespace hospital_tag {
 // A tool still sliding in: nothing picks it until its arrival call-back.
 inline constexpr int kArriving = 0;
-inline constexpr int kWaiting = 1;
-inline constexpr int kPicked = 2;
-inline constexpr int kDone = 3;
+inline constexpr int kWaiting = drag_tag::kWaiting;
+inline constexpr int kPicked = drag_tag::kPicked;
+inline constexpr int kDone = drag_tag::kDone;
 inline constexpr int kSentAway = 4;
 }  // namespace hospital_tag
 
 class Hospital_Screen : public ScreenBase {
 public:
+    static constexpr const char* kClassName = "Hospital_Screen";
+    static ScreenTraits classTraits();
     static Ref<Hospital_Screen> create() { return createScreen<Hospital_Screen>(); }
 
     // --- step starts ---------------------------------------------------------------
@@ -74,19 +82,22 @@ public:
     void Call_BabyWithMom();
 
     // --- read-outs, repeats and the ending -------------------------------------------
+    // The mother breathing, and her head turning a little once.
     void Call_Animation();
     void Call_Temprature_Count();
     void Call_BloodPressure_Count();
     void Call_BloodPressure_CountDown();
     void ResetPumpping();
+    // The effects repeated every 2.5 s while the probe is rubbed.
     void Move_MethodCall();
+    // The clock's tick while the drip runs, and the theatre's hum.
     void Call_clock_Sound();
     void Call_OT_Action();
     void Call_CongratulationScreen();
     // Ends a step whose last animation has finished.
     void Completed_Call();
-    // Shows the hand hint of the current step and switches touch on; in the pill steps
-    // it also passes on to the next step.
+    // Stops the hand and switches touch on; then the hint of the current step, which in
+    // the pill steps also passes on to the next step.
     void HandMove_Call();
 
     // --- state -----------------------------------------------------------------------
@@ -168,76 +179,50 @@ public:
     Ref<Sprite> babyLeftEyes;
     Ref<Sprite> babyRightEyes;
 
+    // The step chain; `steps.current()` is `Tool_Index`.
+    StepMachine<Hospital_Screen> steps;
+
 protected:
     Hospital_Screen();
     std::string backgroundImage() const override { return "Hospitalcheckup_bg.png"; }
     void buildLayout() override;
     void startFirstTask() override;
     void onTouchDown() override;
-    void onTouchMove() override;
+    void onTouchMove() override { steps.touchMove(); }
+    void onTouchUp() override { drags.release(); }
 
 private:
-    using Operation = void (Hospital_Screen::*)();
-    using SpriteField = Ref<Sprite> Hospital_Screen::*;
-    // One row of the step table.
-    struct StepRow {
-        int step;
-        const char* name;
-        SpriteField tool;
-        int toolTag;
-        Operation onTouchDown;
-        SpriteField dragged;
-        Operation onTouchMove;
-        Operation onCompleted;
-    };
-    // A point of the hand's path: a sprite's position plus `offset` times `minFactor`, or
-    // with no sprite the compress point `offset`.
-    struct HintPoint {
-        SpriteField sprite;
-        Vec2 offset;
-    };
-    struct TagRange {
-        int first = 0;
-        int last = 0;
-    };
-    struct HandHint {
-        int step;
-        SpriteField guard;
-        TagRange guardTags;
-        Operation before;
-        HintPoint from;
-        HintPoint to;
-        double secondsEachWay;
-    };
-    static const StepRow kSteps[];
-    static const HandHint kHints[];
-    static const StepRow* stepRow(int step);
+    static std::span<const Step<Hospital_Screen>> stepTable();
 
     // --- shared by the steps (hospital_screen.cpp) ----------------------------------------
+    // Whether the touch is in `node`'s box, shown or not (the napkin waits hidden in its
+    // box, and the next button answers before it shows).
     bool boxHoldsTouch(const Ref<Node>& node) const;
-    bool insideBellyZone() const;
-    // Moves `tool` to the finger and the proxy to the finger plus `proxyOffset`; whether
-    // the proxy now meets `target`.
-    bool dragTo(Sprite& tool, Vec2 proxyOffset, const Ref<Sprite>& target);
-    void parkFingerProxy();
-    Vec2 resolve(const HintPoint& point) const;
+    // Whether the current step's hint shows now (some wait for a tool's state).
+    bool hintShowsNow() const;
     void celebrate();
     void clearRemovableSprites();
     void startStep(int step, std::vector<Ref<Sprite>> tools);
-    // Places `sprite` at the compress point `from` and returns the move to `to`.
-    Ref<Action> slideFromTo(Sprite& sprite, Vec2 from, Vec2 to, double seconds);
+    // Places `sprite` at the compress point `from` and returns its move to `to`.
+    Ref<Action> slideFromTo(Sprite& sprite, Vec2 from, Vec2 to, double seconds = 1.0);
     void slideIn(Sprite& sprite, Vec2 from, Vec2 to, double seconds = 1.0);
-    void slideInLeadingTool(Sprite& tool, Vec2 from, Vec2 to, double secondsAfterArrival = 0);
+    // The step's tool slides in unpickable; on arrival it waits (tag 1) and the hint
+    // shows.
+    void slideInLeadingTool(Sprite& tool, Vec2 from, Vec2 to);
     void toolArrived(Sprite& tool);
+    // Waits, then moves to the compress point `to`.
     Ref<Action> moveAwayAfter(double waitSeconds, Vec2 to, double seconds = 1.0);
+    // `times` plays of `file`, `secondsApart`, the first at once.
     Ref<Action> soundsApart(const char* file, int times, double secondsApart);
+    void parkFingerProxy();
     void stopMotherMoving();
     void leaveForLevelMenu();
     void openBabyCare();
+    void dragTool() { drags.move(); }
 
     // --- the check-up (hospital_checkup.cpp) ---------------------------------------------
     void pickThermometer();
-    void dragThermometer();
+    void thermometerAtMouth();
     void finishTemperature();
     void touchBloodPressure();
     void putCuffOnArm();
@@ -248,39 +233,47 @@ private:
     void finishListening();
 
     // --- the scan and the injection (hospital_scan.cpp) -----------------------------------
+    void buildScanThings();
+    // The belly zone in screen points.
+    Rect bellyZone() const;
     void squeezeGel();
     void pickProbe();
     void rubProbe();
+    void scanDone();
     void sendProbeAway();
     void pickNapkin();
     void wipeGel();
+    void wipingDone();
     void takeSyringe();
     void fillSyringe();
     void inject();
     void finishInjection();
 
     // --- the pills and the drip (hospital_pills.cpp) ----------------------------------------
+    void buildTray();
     void pulse(Sprite& pill);
     void offerNextPill();
-    void offerGlass();
-    void pickPill(Sprite& pill);
-    void dragPill(Sprite& pill);
-    void pickFirstPill();
-    void pickSecondPill();
-    void dragFirstPill();
-    void dragSecondPill();
+    void pickPill(const Ref<Sprite>& pill);
+    void pickFirstPill() { pickPill(firstPill); }
+    void pickSecondPill() { pickPill(secondPill); }
+    void swallowPill(Sprite& pill);
     void pickGlass();
-    void dragGlass();
+    void drinkGlass();
     void finishDrinking();
     void moveTargetToHook();
     void pickBottle();
-    void dragBottle();
+    void hangBottle();
     void finishDrip();
 
     // --- the ending (hospital_theatre.cpp) ----------------------------------------------------
     void buildLabels();
+    void buildTheatre();
     void buildCard();
+    void buildFamily();
     Ref<Action> squashForever(double secondsEachStep);
+
+    DragHelper drags{*this};
+    RubHelper rub{*this};
 };
 
 }  // namespace cradle

@@ -2,18 +2,17 @@
 // the blinking lamp, the congratulation card for the twins, and the mother holding them
 // with the next button to the baby care screen.
 #include "screens/hospital/hospital_layout.hpp"
-#include "screens/hospital/hospital_screen.hpp"
-#include "shell/globals.hpp"
-#include "shell/swing.hpp"
+
+#include "shell/toolkit/layout.hpp"
 
 namespace cradle {
 
-using S = Hospital_Screen;
 using namespace hospital_step;
 using namespace hospital_tag;
 using namespace hospital_layout;
 
 namespace {
+// Over everything of the room, under the overlay; later sprites over earlier ones.
 constexpr int kEndingZOrder = 999;
 constexpr double kLampSeconds = 7.0;
 constexpr const char* kBabyCry = "BabyCry.mp3";
@@ -25,23 +24,14 @@ constexpr const char* kRibbons = "ribbon_fall.plist";
 void S::Call_Operation_Theatre() {
     stopMotherMoving();
     for (const Ref<Sprite>& part : {bed, momSprite, bedFront}) {
-        part->setPosition(compress(kBedInTheatre.x, kBedInTheatre.y));
+        part->setPosition(GetPositionMinCompress(kBedInTheatre));
         part->setScale(kBedInTheatreScale * minFactor);
     }
-    Tool_Index = kTheatre;
+    steps.enter(kTheatre);
     // The scene comes out of a dark cover.
     backOverlay->setVisible(true);
     backOverlay->runAction(act::fadeOut(3.0));
-
-    using enum Mapping;
-    constexpr auto kStretch = Placement::ScaleBy::Stretch;
-    // clang-format off
-    leftDoor = place({.image = "Hospitalleft_door.png", .mapping = PerAxis, .position = {0, 568}, .scale = {0.3f, 1}, .zOrder = kEndingZOrder, .scaleBy = kStretch, .anchor = {0, 0.5f}});
-    rightDoor = place({.image = "Hospitalright_door.png", .mapping = PerAxis, .position = {640, 568}, .scale = {0.3f, 1}, .zOrder = kEndingZOrder, .scaleBy = kStretch, .anchor = {1, 0.5f}});
-    theatreBack = place({.image = "Hospitaloperation_theater_back.png", .mapping = WindowCentre, .position = {}, .zOrder = kEndingZOrder, .scaleBy = kStretch});
-    // The lamp lights when the doors have closed.
-    theatreLight = place({.image = "Hospitallight_on.png", .mapping = WindowCentre, .position = {}, .zOrder = kEndingZOrder, .scaleBy = kStretch, .visible = false, .tag = kWaiting});
-    // clang-format on
+    buildTheatre();
     // The doors close from 30 % of their width to the full width.
     rightDoor->runAction(act::sequence({act::delay(2.0), act::scaleTo(0.7, xFactor, yFactor)}));
     leftDoor->runAction(
@@ -49,6 +39,21 @@ void S::Call_Operation_Theatre() {
                            CallSound("fridge_Door.mp3");
                            Call_OT_Action();
                        })}));
+}
+
+void S::buildTheatre() {
+    using enum Mapping;
+    constexpr auto kStretch = Placement::ScaleBy::Stretch;
+    // clang-format off
+    static const LayoutRow<S> kRows[] = {
+        {.field = &S::leftDoor, .image = "Hospitalleft_door.png", .position = {0, 568}, .mapping = PerAxis, .scale = {0.3f, 1}, .anchor = {0, 0.5f}},
+        {.field = &S::rightDoor, .image = "Hospitalright_door.png", .position = {640, 568}, .mapping = PerAxis, .scale = {0.3f, 1}, .anchor = {1, 0.5f}},
+        {.field = &S::theatreBack, .image = "Hospitaloperation_theater_back.png", .mapping = WindowCentre},
+        // The lamp lights when the doors have closed.
+        {.field = &S::theatreLight, .image = "Hospitallight_on.png", .mapping = WindowCentre, .visible = false, .tag = kWaiting},
+    };
+    // clang-format on
+    layOut<S>(*this, {.scaleBy = kStretch, .zOrder = kEndingZOrder}, kRows);
 }
 
 void S::Call_OT_Action() {
@@ -82,8 +87,8 @@ void S::Call_CongratulationScreen() {
     congratsBabyRight->runAction(
         act::sequence({act::delay(1.5), act::moveTo(0.7, compress(545, 242)),
                        act::moveTo(0.7, compress(333, 297)), act::call([this] {
-                           CallParticalLong(GetPositionMin({170, 1030}), kRibbons);
-                           CallParticalLong(GetPositionMin({470, 1030}), kRibbons);
+                           CallParticalLong(perAxis(170, 1030), kRibbons);
+                           CallParticalLong(perAxis(470, 1030), kRibbons);
                            CallSound(kCompletion);
                        }),
                        act::delay(0.7), act::call([this] { RandomSound(); }), act::delay(2.25),
@@ -94,33 +99,25 @@ void S::buildCard() {
     using enum Mapping;
     constexpr auto kStretch = Placement::ScaleBy::Stretch;
     constexpr Vec2 kHanging{0.5f, 1};
-    constexpr int z = kEndingZOrder;
-    // The four toys on their strings, each with its own beat.
-    struct Toy {
-        const char* image;
-        float x;
-        Swing swing;
-    };
-    const Toy toys[] = {
-        {"Hospitalhospital_toy1.png", 135, {-5, 0.95, 5, 1.0}},
-        {"Hospitalhospital_toy2.png", 230, {5, 1.0, -5, 0.9}},
-        {"Hospitalhospital_toy3.png", 430, {5, 0.9, -5, 1.0}},
-        {"Hospitalhospital_toy4.png", 540, {5, 1.0, -5, 0.95}},
-    };
+    // The toys hang on their strings, each with its own beat.
     // clang-format off
-    congratsBackground = place({.image = "Hospital_Cong_BG.png", .mapping = WindowCentre, .position = {}, .zOrder = z, .scaleBy = kStretch});
-    congratsToys.clear();
-    for (const Toy& toy : toys) {
-        congratsToys.push_back(place({.image = toy.image, .mapping = PerAxis, .position = {toy.x, 1040}, .zOrder = z, .anchor = kHanging}));
-        congratsToys.back()->runAction(swingForever(toy.swing));
-    }
-    congratsTitle = place({.image = "Hospitalhospital_Congratulations.png", .mapping = PerAxis, .position = {320, 725}, .zOrder = z});
-    congratsLabel = place({.image = "Hospitalhospital_label_1.png", .mapping = PerAxis, .position = {320, 540}, .zOrder = z});
-    rainbow = place({.image = "Hospitalhospital_raibow.png", .mapping = Compress, .position = {320, 60}, .scale = {0.93f, 1}, .zOrder = z});
-    congratsBabyLeft = place({.image = "Hospitalhospital_baby1.png", .mapping = Compress, .position = {-10, 254}, .zOrder = z, .anchor = {1, 0.5f}});
-    congratsBabyRight = place({.image = "Hospitalhospital_baby2.png", .mapping = Compress, .position = {660, 207}, .zOrder = z, .anchor = {0, 0.5f}});
-    congratsBorder = place({.image = "Hospitalhospital_pop_border.png", .mapping = WindowCentre, .position = {}, .zOrder = z, .scaleBy = kStretch});
+    static const LayoutRow<S> kRows[] = {
+        {.field = &S::congratsBackground, .image = "Hospital_Cong_BG.png", .mapping = WindowCentre, .scaleBy = kStretch},
+        {.image = "Hospitalhospital_toy1.png", .position = {135, 1040}, .mapping = PerAxis, .anchor = kHanging, .idle = Swing{-5, 0.95, 5, 1.0}},
+        {.image = "Hospitalhospital_toy2.png", .position = {230, 1040}, .mapping = PerAxis, .anchor = kHanging, .idle = Swing{5, 1.0, -5, 0.9}},
+        {.image = "Hospitalhospital_toy3.png", .position = {430, 1040}, .mapping = PerAxis, .anchor = kHanging, .idle = Swing{5, 0.9, -5, 1.0}},
+        {.image = "Hospitalhospital_toy4.png", .position = {540, 1040}, .mapping = PerAxis, .anchor = kHanging, .idle = Swing{5, 1.0, -5, 0.95}},
+        {.field = &S::congratsTitle, .image = "Hospitalhospital_Congratulations.png", .position = {320, 725}, .mapping = PerAxis},
+        {.field = &S::congratsLabel, .image = "Hospitalhospital_label_1.png", .position = {320, 540}, .mapping = PerAxis},
+        {.field = &S::rainbow, .image = "Hospitalhospital_raibow.png", .position = {320, 60}, .scale = {0.93f, 1}},
+        {.field = &S::congratsBabyLeft, .image = "Hospitalhospital_baby1.png", .position = {-10, 254}, .anchor = {1, 0.5f}},
+        {.field = &S::congratsBabyRight, .image = "Hospitalhospital_baby2.png", .position = {660, 207}, .anchor = {0, 0.5f}},
+        // The frame over the card.
+        {.field = &S::congratsBorder, .image = "Hospitalhospital_pop_border.png", .mapping = WindowCentre, .scaleBy = kStretch},
+    };
     // clang-format on
+    std::vector<Ref<Sprite>> made = layOut<S>(*this, {.zOrder = kEndingZOrder}, kRows);
+    congratsToys.assign(made.begin() + 1, made.begin() + 5);
     congratsBabyRight->setRotation(-3);
     congratsTitle->runAction(squashForever(2.0));
     congratsLabel->runAction(squashForever(2.5));
@@ -138,7 +135,7 @@ Ref<Action> S::squashForever(double secondsEachStep) {
 // --- step 19: the mother with the twins ----------------------------------------------------------
 
 void S::Call_BabyWithMom() {
-    Tool_Index = kNext;
+    steps.enter(kNext);
     nextButton->runAction(act::sequence({act::delay(2.0), act::show(), act::call([this] {
                                              CallParticalLong(nextButton->position(), kBalloons);
                                              CallSound(kCompletion);
@@ -152,27 +149,20 @@ void S::Call_BabyWithMom() {
         sprite->stopAllActions();
         sprite->setVisible(false);
     }
-    struct Eyes {
-        Ref<Sprite> S::*field;
-        const char* image;
-        double openSeconds;
-        double closedSeconds;
+    buildFamily();
+}
+
+void S::buildFamily() {
+    // On the rolled-in bed; each pair of eyes blinks with its own beat.
+    // clang-format off
+    static const LayoutRow<S> kRows[] = {
+        {.field = &S::familyPicture, .image = "Hospital_OT_Mom_babies.png", .position = kBedAt},
+        {.field = &S::familyMomEyes, .image = "Hospital_OT_Mom_Closeeye.png", .position = kBedAt, .idle = Blink{.hiddenSeconds = 2.0, .shownSeconds = 0.7}},
+        {.field = &S::babyLeftEyes, .image = "Hospital_OT_baby_left_eye.png", .position = kBedAt, .idle = Blink{.hiddenSeconds = 1.65, .shownSeconds = 0.8}},
+        {.field = &S::babyRightEyes, .image = "Hospital_OT_baby_right_eye.png", .position = kBedAt, .idle = Blink{.hiddenSeconds = 1.8, .shownSeconds = 0.9}},
     };
-    const Eyes eyes[] = {
-        {&S::familyMomEyes, "Hospital_OT_Mom_Closeeye.png", 2.0, 0.7},
-        {&S::babyLeftEyes, "Hospital_OT_baby_left_eye.png", 1.65, 0.8},
-        {&S::babyRightEyes, "Hospital_OT_baby_right_eye.png", 1.8, 0.9},
-    };
-    familyPicture = place(
-        {.image = "Hospital_OT_Mom_babies.png", .mapping = Mapping::Compress, .position = kBedAt});
-    for (const Eyes& eye : eyes) {
-        Ref<Sprite> sprite =
-            place({.image = eye.image, .mapping = Mapping::Compress, .position = kBedAt});
-        sprite->runAction(
-            act::repeatForever(act::sequence({act::hide(), act::delay(eye.openSeconds), act::show(),
-                                              act::delay(eye.closedSeconds)})));
-        this->*eye.field = sprite;
-    }
+    // clang-format on
+    layOut<S>(*this, kRows);
 }
 
 }  // namespace cradle
