@@ -12,6 +12,9 @@
 namespace cradle::testing {
 
 constexpr double kFrame = 1.0 / 60.0;
+// Between something a touch started and what its actions do later: the touch is handled
+// before the frame's clock step, so the two can lie a frame further apart.
+constexpr double kInputFrameTolerance = 1.5 * kFrame;
 
 class HospitalTest : public ScreenFixture {
 protected:
