@@ -141,8 +141,7 @@ TEST_F(HospitalCheckupTest, AfterTheReadingTheThermometerAndTrolleyLeaveAndTheMa
     EXPECT_EQ(s->trolley->position(), compress(170, 180));
 }
 
-// --- the blood pressure
-// ---------------------------------------------------------------------------
+// --- the blood pressure ----------------------------------------------------------------------
 
 TEST_F(HospitalCheckupTest, APumpWhileTheMachineIsOnTheTrolleyChangesNoNumber) {
     openScreen();
@@ -230,8 +229,7 @@ TEST_F(HospitalCheckupTest, ASecondPumpWhileThePumpSpringsBackIsLost) {
     EXPECT_EQ(pressure(), "55/60");
 }
 
-// --- the stethoscope
-// ------------------------------------------------------------------------------
+// --- the stethoscope -------------------------------------------------------------------------
 
 TEST_F(HospitalCheckupTest, TheStethoscopeListensForSixHeartbeatsThenTheScanMachineComes) {
     openScreen();

@@ -16,6 +16,14 @@ constexpr double kFrame = 1.0 / 60.0;
 // before the frame's clock step, so the two can lie a frame further apart.
 constexpr double kInputFrameTolerance = 1.5 * kFrame;
 
+// The window shapes every step must play at, and their test names ("At720x1600").
+inline const auto kWindowShapes =
+    ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024});
+inline std::string windowName(const ::testing::TestParamInfo<Size>& info) {
+    return "At" + std::to_string(static_cast<int>(info.param.width)) + "x" +
+           std::to_string(static_cast<int>(info.param.height));
+}
+
 class HospitalTest : public ScreenFixture {
 protected:
     void openScreen(Size window = {640, 1136}) {
@@ -70,6 +78,17 @@ protected:
         Vec2 nearest = from + ab * std::clamp(along, 0.0f, 1.0f);
         Vec2 off = p - nearest;
         return off.x * off.x + off.y * off.y < 1.0f;
+    }
+
+    // A tap on the back button leaves for the level menu in the one order.
+    void expectBackButtonLeaves() {
+        size_t before = h.mark();
+        tapOn(s->backButton);
+        h.frame();
+        EXPECT_EQ(h.sceneName(), "LevelScreen");
+        EXPECT_EQ(
+            leavingOrder(before),
+            (std::vector<std::string>{"stop_effects", "sound PlayButton.mp3", "IntertialCall"}));
     }
 
     Vec2 compress(float x, float y) const { return s->GetPositionMinCompress({x, y}); }

@@ -101,12 +101,7 @@ TEST_P(HospitalScanWindowTest, EightyFourRubsShowTheTwinsAndEightyFourWipesClear
     EXPECT_EQ(s->scanMachine->parent(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, HospitalScanWindowTest,
-                         ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024}),
-                         [](const auto& info) {
-                             return "At" + std::to_string(static_cast<int>(info.param.width)) +
-                                    "x" + std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, HospitalScanWindowTest, kWindowShapes, windowName);
 
 TEST_F(HospitalScanTest, MovesOutsideTheBellyZoneNeitherMoveTheProbeNorCount) {
     openScreen();

@@ -44,12 +44,7 @@ TEST_P(HospitalWindowTest, PlaysEveryStepInOrderThroughToBabyCare) {
               (std::vector<std::string>{"sound 10 - tools selcet.mp3", "IntertialCall"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, HospitalWindowTest,
-                         ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024}),
-                         [](const auto& info) {
-                             return "At" + std::to_string(static_cast<int>(info.param.width)) +
-                                    "x" + std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, HospitalWindowTest, kWindowShapes, windowName);
 
 // --- the first step and the back button -------------------------------------------------------
 
@@ -72,12 +67,7 @@ TEST_F(HospitalTest, TheThermometerSlidesInWithTouchOffAndTheBackButtonWaitsForI
     EXPECT_TRUE(handBetween(s->thermometer->position() + Vec2(15, -60),
                             s->mouthTarget->position() + Vec2(50, 0)));
 
-    size_t before = h.mark();
-    tapOn(s->backButton);
-    h.frame();
-    EXPECT_EQ(h.sceneName(), "LevelScreen");
-    EXPECT_EQ(leavingOrder(before),
-              (std::vector<std::string>{"stop_effects", "sound PlayButton.mp3", "IntertialCall"}));
+    expectBackButtonLeaves();
 }
 
 struct BackCase {
@@ -99,12 +89,7 @@ TEST_P(HospitalBackTest, TheBackButtonLeavesForTheLevelMenu) {
         ASSERT_EQ(s->waterBottle->tag(), 2);
     }
     if (GetParam().step == kTheatre) h.wait(12.0);
-    size_t before = h.mark();
-    tapOn(s->backButton);
-    h.frame();
-    EXPECT_EQ(h.sceneName(), "LevelScreen");
-    EXPECT_EQ(leavingOrder(before),
-              (std::vector<std::string>{"stop_effects", "sound PlayButton.mp3", "IntertialCall"}));
+    expectBackButtonLeaves();
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, HospitalBackTest,
