@@ -107,8 +107,8 @@ void S::finishTemperature() {
                                           act::moveTo(0.65, compress(-690, 288))}));
     trolley->runAction(
         act::sequence({act::delay(2.01), act::delay(0.8), act::call([this] { Call_Animation(); }),
-                       act::moveTo(0.65, compress(kTrolleyAway.x, kTrolleyAway.y)),
-                       act::delay(0.15), act::call([this] { Call_BloodPressure(); })}));
+                       act::moveTo(0.65, GetPositionMinCompress(kTrolleyAway)), act::delay(0.15),
+                       act::call([this] { Call_BloodPressure(); })}));
 }
 
 // --- step 3: the blood pressure ---------------------------------------------------------------
