@@ -33,20 +33,6 @@ std::vector<ScreenTraits> makeTable() {
     meal.handPerAxis = true;
     table.push_back(meal);
 
-    ScreenTraits shopping = activity("Shopping_Screen");
-    shopping.ribbonBurstLastsLonger = true;
-    shopping.handPerAxis = true;
-    shopping.handScaledByMinFactor = false;
-    table.push_back(shopping);
-
-    table.push_back(activity("DressUp_Screen"));
-
-    // Also declared by the hospital screen class; kept here for the shell's stand-in,
-    // which the shell tests open without registering the screen classes.
-    ScreenTraits hospital = activity("Hospital_Screen");
-    hospital.longBurstSeconds = 2.5;
-    table.push_back(hospital);
-
     ScreenTraits babyCare = activity("BabyCare_Screen");
     babyCare.longBurstSeconds = 3.5;
     table.push_back(babyCare);
