@@ -7,10 +7,10 @@
 #include "engine/ui/image_button.hpp"
 #include "engine/ui/scroll_view.hpp"
 #include "screens/baby_dressup/baby_dressup_screen.hpp"
-#include "screens/baby_sleep/baby_sleeping_screen.hpp"
-#include "screens/hospital/hospital_screen.hpp"
 #include "screens/mother_dressup/dressup_screen.hpp"
 #include "screens/shopping/shopping_screen.hpp"
+#include "screens/baby_sleep/baby_sleeping_screen.hpp"
+#include "screens/hospital/hospital_screen.hpp"
 #include "shell/level_screen.hpp"
 
 namespace cradle::app {
@@ -37,9 +37,9 @@ AutoplayMove tapOn(const Ref<Node>& node) {
 
 // The level menu opens the activity the story wants next, once its button has popped in.
 std::optional<AutoplayMove> levelMenu(LevelScreen& menu, const AutoplayContext& context) {
-    static const std::array<const char*, 6> kOpens = {"MomEating_Screen", "Shopping_Screen",
-                                                      "Hospital_Screen",  "BabyCare_Screen",
-                                                      "BabyBath_Screen",  "Baby_Sleeping_Screen"};
+    static const std::array<const char*, 6> kOpens = {
+        "MomEating_Screen", "Shopping_Screen",     "Hospital_Screen",
+        "BabyCare_Screen",  "BabyBath_Screen",     "Baby_Sleeping_Screen"};
     for (size_t i = 0; i < kOpens.size(); ++i) {
         const auto& icon = menu.levelIcons[i];
         if (context.wantedScreen == kOpens[i] && tappable(icon) &&
@@ -51,8 +51,7 @@ std::optional<AutoplayMove> levelMenu(LevelScreen& menu, const AutoplayContext& 
 
 // The baby dress-up has no end of its own: a few categories and items, then the back
 // button to the level menu, from where the story goes on to the bedtime.
-std::optional<AutoplayMove> babyDressUp(Baby_DressUp_Screen& screen,
-                                        const AutoplayContext& context) {
+std::optional<AutoplayMove> babyDressUp(Baby_DressUp_Screen& screen, const AutoplayContext& context) {
     constexpr int kChoices = 10;
     if (context.movesHere >= kChoices) {
         if (tappable(screen.backButton)) return tapOn(screen.backButton);
@@ -104,18 +103,13 @@ std::optional<AutoplayMove> motherDressUp(DressUp_Screen& screen, const Autoplay
     const int chosen[] = {screen.dressChosen, screen.purseChosen, screen.sandalChosen};
     for (int i = 0; i < 3; ++i) {
         if (chosen[i]) continue;
-        if (screen.activeList != lists[i])
-            return tapOn(screen.categoryIcons[static_cast<size_t>(i)]);
-        const Ref<ScrollView>& list = i == 0   ? screen.dressList
-                                      : i == 1 ? screen.purseList
-                                               : screen.sandalList;
-        const auto& buttons = i == 0   ? screen.dressButtons
-                              : i == 1 ? screen.purseButtons
-                                       : screen.sandalButtons;
+        if (screen.activeList != lists[i]) return tapOn(screen.categoryIcons[static_cast<size_t>(i)]);
+        const Ref<ScrollView>& list = i == 0 ? screen.dressList : i == 1 ? screen.purseList : screen.sandalList;
+        const auto& buttons =
+            i == 0 ? screen.dressButtons : i == 1 ? screen.purseButtons : screen.sandalButtons;
         if (!list) return std::nullopt;
         Rect shown = list->boundingBox();
-        Vec2 low =
-            list->parent() ? list->parent()->convertToWorldSpace(shown.origin) : shown.origin;
+        Vec2 low = list->parent() ? list->parent()->convertToWorldSpace(shown.origin) : shown.origin;
         Rect window(low.x, low.y, shown.size.width, shown.size.height);
         std::vector<Ref<Node>> inView;
         for (const auto& button : buttons) {
@@ -189,8 +183,7 @@ std::optional<AutoplayMove> autoplayPolicy(ScreenBase& screen, const AutoplayCon
         return babyDressUp(*dressUp, context);
     if (auto* sleep = dynamic_cast<Baby_Sleeping_Screen*>(&screen)) return bedtime(*sleep);
     if (auto* shop = dynamic_cast<Shopping_Screen*>(&screen)) return shopping(*shop);
-    if (auto* dressUp = dynamic_cast<DressUp_Screen*>(&screen))
-        return motherDressUp(*dressUp, context);
+    if (auto* dressUp = dynamic_cast<DressUp_Screen*>(&screen)) return motherDressUp(*dressUp, context);
     if (auto* hospital = dynamic_cast<Hospital_Screen*>(&screen))
         return hospitalBeforeHint(*hospital);
     return std::nullopt;
