@@ -85,11 +85,10 @@ def scanner(arg, name, w, h):
 def scan_image(arg, name, w, h):
     pic = Picture(w, h)
     pic.rect(0, 0, w, h, fill=SCREEN)
-    cr = pic.cr
-    cr.move_to(w / 2, h - 4)
-    cr.arc_negative(w / 2, h - 4, h * 0.95, math.radians(-40), math.radians(-140))
-    cr.close_path()
-    pic._paint_path((0.55, 0.6, 0.66, 1), None, 0)
+    apex, r = (w / 2, h - 4), h * 0.95
+    fan = [apex] + [(apex[0] + r * math.cos(math.radians(a)), apex[1] + r * math.sin(math.radians(a)))
+                    for a in range(-40, -141, -5)]
+    pic.polygon(fan, fill=(0.55, 0.6, 0.66, 1))
     for cx, flip in ((w / 2 - 24, 1), (w / 2 + 24, -1)):
         pic.ellipse(cx, h * 0.42, 17, 13, fill=(0.86, 0.88, 0.92, 1))
         pic.circle(cx + flip * 12, h * 0.56, 9, fill=(0.9, 0.92, 0.95, 1))
