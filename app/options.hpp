@@ -31,6 +31,7 @@ struct Options {
     std::optional<std::uint64_t> randomSeed;
     bool autoplay = false;
     std::optional<double> maxSeconds;  // game seconds
+    int childIndex = 1;                // --child: 1 boy (the default), 2 girl
     bool help = false;
     bool version = false;
 };

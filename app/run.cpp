@@ -72,6 +72,7 @@ int run(std::span<const std::string_view> args, Streams streams) {
 
     SessionSetup setup;
     setup.maxSeconds = options.maxSeconds;
+    setup.childIndex = options.childIndex;
     if (!options.script.empty()) {
         std::string error;
         auto text = readScriptText(options.script, streams.in, &error);

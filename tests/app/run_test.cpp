@@ -7,6 +7,7 @@
 #include "engine/platform/egl_offscreen.hpp"
 #include "engine/random/random.hpp"
 #include "engine/resources/image.hpp"
+#include "shell/globals.hpp"
 #include "tests/app/app_test_support.hpp"
 
 namespace cradle::app {
@@ -195,6 +196,23 @@ TEST_F(RunTest, ScreenOpensThatScreenInsteadOfTheLevelMenu) {
         std::vector<std::string> expectedHost{std::string(name) == "LevelScreen" ? "BannerHide"
                                                                                  : "BannerShow_Header"};
         EXPECT_EQ(hostCalls, expectedHost) << name;
+    }
+}
+
+// The baby is chosen before the first screen is built; without the option it is the boy.
+TEST_F(RunTest, ChildSetsTheChosenBabyForTheFirstScreen) {
+    struct Case {
+        std::vector<std::string> extra;
+        int childIndex;
+    };
+    const Case cases[] = {{{"--child", "girl"}, 2}, {{"--child", "boy"}, 1}, {{}, 1}};
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.extra;
+        args.insert(args.end(), {"--screen", "BabyBath_Screen"});
+        Child_Index = 0;
+        RunResult result = headless("wait 0.1", args);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(Child_Index, c.childIndex) << (c.extra.empty() ? "no --child" : c.extra[1]);
     }
 }
 
