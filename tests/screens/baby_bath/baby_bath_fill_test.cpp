@@ -148,11 +148,11 @@ TEST_P(BathToyOrderTest, TheFourToysInAnyOrderBringTheBubbleBath) {
     EXPECT_EQ(bursts[0].text("file"), "newParticles_3.plist");
     for (const auto& toy : s->toys) EXPECT_EQ(toy->tag(), kDone);
 
-    h.wait(1.5 - 2 * kFrame);
+    // The drop happened part-way through the drag; 1.5 s from it the bubble bath starts.
+    h.wait(done + 1.5 - 2 * kFrame - now());
     EXPECT_EQ(Tool_Index, kToys);
     h.wait(3 * kFrame);
     EXPECT_EQ(Tool_Index, kBubbleBath);
-    EXPECT_NEAR(now() - done, 1.5, 2 * kFrame);
     ASSERT_TRUE(s->shampooBottle);
     EXPECT_EQ(s->shampooBottle->imageName(), "Baby_Bath_bubbleshampoo.png");
 }
