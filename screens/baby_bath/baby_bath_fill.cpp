@@ -15,7 +15,7 @@ void S::openTap() {
     if (!boxHoldsTouch(tapHandle) || tapHandle->tag() != kReady) return;
     stopHand();
     TouchEnable(false);
-    advance();
+    steps.advance();
     CallSound("10 - tools selcet.mp3");
     tapHandle->runAction(act::rotateBy(0.5, 180));
     tapHandle->setTag(kPicked);
@@ -50,73 +50,51 @@ void S::openTap() {
 // --- the toys --------------------------------------------------------------------------------
 
 void S::Call_Toy() {
-    advance();
+    steps.advance();
     for (int i = 0; i < kToyCount; ++i)
-        toys[i] = place({.image = kToyRows[i].toyImage,
-                         .mapping = Mapping::Compress,
-                         .position = kToyRows[i].inBar,
-                         .tag = kReady});
+        toys[i] = place({.image = kToyRows[i].toyImage, .position = kToyRows[i].inBar});
     for (int i = 0; i < kToyCount; ++i)
         floatingToys[i] = place({.image = kToyRows[i].outlineImage,
-                                 .mapping = Mapping::Compress,
                                  .position = kToyRows[i].inWater,
                                  .scale = {1.15f, 1.15f},
                                  .visible = false,
                                  .opacity = 150,
                                  .tag = kReady});
+    // A toy counts as soon as its box touches its own outline, before the finger is
+    // lifted; let go anywhere else, it is back in the bar at once with its outline hidden.
+    for (int i = 0; i < kToyCount; ++i)
+        toyDrags.add({.sprite = toys[i],
+                      .target = floatingToys[i],
+                      .away = AwayBehaviour::JumpBack,
+                      .onDrop = [this, i] { placeToy(i + 1); },
+                      .onAway = [this, i] {
+                          dragToyIndex = -1;
+                          floatingToys[i]->setVisible(false);
+                      }});
     HandMove_Call();
 }
 
 void S::pickToy() {
-    for (int i = 0; i < kToyCount; ++i) {
-        Sprite& toy = *toys[i];
-        if (!boxHoldsTouch(toys[i]) || toy.tag() != kReady) continue;
-        CallSound("Select_Item.mp3");
-        dragToyIndex = i + 1;
-        toy.setTag(kPicked);
-        stopHand();
-        floatingToys[i]->setVisible(true);
-        dragHomePoint = toy.position();
-        return;
-    }
+    Ref<Sprite> toy = toyDrags.pickAny();
+    if (!toy) return;
+    CallSound("Select_Item.mp3");
+    for (int i = 0; i < kToyCount; ++i)
+        if (toys[i] == toy) {
+            dragToyIndex = i + 1;
+            floatingToys[i]->setVisible(true);
+        }
+    stopHand();
+    dragHomePoint = toy->position();
 }
 
-void S::dragToy() {
-    if (dragToyIndex == -1) return;
-    for (const auto& toy : toys) {
-        if (toy->tag() == kPicked) {
-            toy->setPosition(touchPoint);
-            break;
-        }
-    }
-    // A toy counts as soon as it touches its own outline, before the finger is lifted.
-    for (int i = 0; i < kToyCount; ++i) {
-        if (toys[i]->isVisible() &&
-            toys[i]->boundingBox().intersectsRect(floatingToys[i]->boundingBox())) {
-            placeToy(i + 1);
-            return;
-        }
-    }
-}
+void S::dragToy() { toyDrags.move(); }
 
-void S::releaseToy() {
-    for (int i = 0; i < kToyCount; ++i) {
-        Sprite& toy = *toys[i];
-        if (!boxHoldsTouch(toys[i]) || toy.tag() != kPicked) continue;
-        dragToyIndex = -1;
-        toy.setTag(kReady);
-        floatingToys[i]->setVisible(false);
-        // Back where it was picked up, at once.
-        toy.setPosition(dragHomePoint);
-        return;
-    }
-}
+void S::releaseToy() { toyDrags.release(); }
 
 void S::placeToy(int number) {
     Sprite& toy = *toys[number - 1];
     Sprite& outline = *floatingToys[number - 1];
     toy.setPosition(GetPositionMinCompress(kParkedOutside));
-    toy.setTag(kDone);
     toy.setVisible(false);
     stopHand();
     dragToyIndex = -1;

@@ -5,6 +5,7 @@
 #include "engine/grid/grid_node.hpp"
 #include "screens/baby_bath/baby_bath_screen.hpp"
 #include "shell/globals.hpp"
+#include "shell/toolkit/layout.hpp"
 
 namespace cradle {
 
@@ -25,95 +26,83 @@ const std::array<ToyRow, 4> kToyRows{{
 using S = BabyBath_Screen;
 using namespace bath;
 
-// One sprite of the layout: the screen field that keeps it, the sprite it sits in (the
-// screen when null), where and how it is drawn, and its rotation in degrees.
-struct S::LayoutRow {
-    Ref<Sprite> S::*field;
-    Ref<Sprite> S::*parent;
-    Placement placement;
-    float rotation = 0;
-};
-
 void S::buildLayout() {
     using enum Mapping;
     using By = Placement::ScaleBy;
-    using Row = LayoutRow;
-    // The invisible squares are tinted black so that a debugging opacity change shows
-    // them. The water starts at scale 0: the tap fills it.
+    // Drawing order; compress, times minFactor, z-order 0 unless a row says otherwise. The
+    // invisible squares are tinted black so that a debugging opacity change shows them.
+    // The water sits in two grids between these rows (below).
     // clang-format off
-    const Row frontRows[] = {
-        {&S::bathMat,       nullptr, {.image = "Baby_Bath_mat.png", .mapping = Compress, .position = {320, 241}}},
-        {&S::showerHead,    nullptr, {.image = "Baby_Bath_fuvaro.png", .mapping = Compress, .position = {500, 731}}},
-        {&S::showerNozzle,  nullptr, {.image = "Baby_Bath_fuvaro.png", .mapping = Compress, .position = {500, 731}, .zOrder = 15000, .opacity = 0}},
-        {&S::showerControl, nullptr, {.image = "Baby_Bath_round_handle.png", .mapping = Compress, .position = {590, 640}, .tag = bath_tag::kReady}},
-        {&S::bathtub,       nullptr, {.image = "Baby_Bath_bathtub.png", .mapping = Compress, .position = {343, 399}}},
+    static const LayoutRow<S> kBehindTheWater[] = {
+        {.field = &S::bathMat, .image = "Baby_Bath_mat.png", .position = {320, 241}},
+        {.field = &S::showerHead, .image = "Baby_Bath_fuvaro.png", .position = {500, 731}},
+        // The shower's spray is attached to this invisible copy of the shower, over everything.
+        {.field = &S::showerNozzle, .image = "Baby_Bath_fuvaro.png", .position = {500, 731}, .zOrder = 15000, .opacity = 0},
+        {.field = &S::showerControl, .image = "Baby_Bath_round_handle.png", .position = {590, 640}, .tag = bath_tag::kReady},
+        {.field = &S::bathtub, .image = "Baby_Bath_bathtub.png", .position = {343, 399}},
     };
-    const Row waterRow =
-        {&S::bathWater,     nullptr, {.image = "Baby_Bath_water.png", .mapping = Compress, .position = {100, 520}, .scale = {0, 0}, .anchor = {0.1f, 0.5f}}};
-    const Row babyRows[] = {
-        {&S::babyBody,         nullptr,      {.image = "Baby_Bath_body.png", .mapping = Compress, .position = {318, 610}, .opacity = 0}},
-        {&S::babyBodyPicture,  &S::babyBody, {.image = "Baby_Bath_body.png", .mapping = Local, .position = {160, 175}, .scaleBy = By::Absolute, .opacity = 0}},
-        {&S::leftArm,          &S::babyBody, {.image = "Baby_Bath_l_hand.png", .mapping = Local, .position = {129, 176}, .scaleBy = By::Absolute, .anchor = {0.4f, 0.5f}, .visible = false}},
-        {&S::rightArm,         &S::babyBody, {.image = "Baby_Bath_r_hand.png", .mapping = Local, .position = {199, 176}, .scaleBy = By::Absolute, .anchor = {0.6f, 0.5f}, .visible = false}},
-        {&S::babyEyes,         &S::babyBody, {.image = "Baby_Bath_green_eye_boy.png", .mapping = Local, .position = {160, 175}, .scaleBy = By::Absolute}},
-        {&S::clapLeft,         &S::babyBody, {.image = "Baby_Bath_l_hand_clap.png", .mapping = Local, .position = {130, 179}, .scaleBy = By::Absolute, .anchor = {0.4f, 0.5f}, .visible = false}},
-        {&S::clapRight,        &S::babyBody, {.image = "Baby_Bath_r_hand_clap.png", .mapping = Local, .position = {127, 175}, .scaleBy = By::Absolute, .anchor = {0.4f, 0.5f}, .visible = false}},
-        {&S::fistLeft,         &S::babyBody, {.image = "Baby_Bath_l_hand_close.png", .mapping = Local, .position = kFistLeftAt, .zOrder = 1, .scaleBy = By::Absolute, .anchor = {0.4f, 0.5f}, .visible = false}},
-        {&S::fistRight,        &S::babyBody, {.image = "Baby_Bath_r_hand_close.png", .mapping = Local, .position = kFistRightAt, .zOrder = 1, .scaleBy = By::Absolute, .anchor = {0.4f, 0.5f}, .visible = false}},
-        {&S::toyShoulderLeft,  &S::babyBody, {.image = "Baby_Bath_toy_hand_shoulder.png", .mapping = Local, .position = {89, 146}, .zOrder = 1, .scaleBy = By::Absolute, .anchor = {0.4f, 0.5f}, .visible = false}},
-        {&S::toyShoulderRight, &S::babyBody, {.image = "Baby_Bath_toy_hand_shoulder.png", .mapping = Local, .position = {235, 141}, .zOrder = 1, .scaleBy = By::Absolute, .flippedX = true, .visible = false}},
-        {&S::toyHandLeft,      &S::babyBody, {.image = "Baby_Bath_toy_hand.png", .mapping = Local, .position = {101, 142}, .zOrder = 1, .scaleBy = By::Absolute, .anchor = {0.9f, 0.85f}, .visible = false}},
-        {&S::toyHandRight,     &S::babyBody, {.image = "Baby_Bath_toy_hand.png", .mapping = Local, .position = {225, 137}, .zOrder = 1, .scaleBy = By::Absolute, .anchor = {0.1f, 0.85f}, .flippedX = true, .visible = false}},
-        {&S::ballShoulderLeft, &S::babyBody, {.image = "Baby_Bath_New_shoulder_Left.png", .mapping = Local, .position = {82, 149}, .scaleBy = By::Absolute, .visible = false}, 20},
-        {&S::ballShoulderRight,&S::babyBody, {.image = "Baby_Bath_New_shoulder_1.png", .mapping = Local, .position = {244, 146}, .scaleBy = By::Absolute, .visible = false}, -20},
-        {&S::ballClapLeft,     &S::babyBody, {.image = "Baby_Bath_New_hand_clap.png", .mapping = Local, .position = {49, 112}, .scale = {0.9f, 1}, .scaleBy = By::Absolute, .anchor = {0.1f, 0.1f}, .visible = false}},
-        {&S::ballClapRight,    &S::babyBody, {.image = "Baby_Bath_New_hand_clapRight.png", .mapping = Local, .position = {276, 113}, .scale = {0.9f, 1}, .scaleBy = By::Absolute, .anchor = {0.9f, 0.1f}, .visible = false}},
-        {&S::ballArmLeft,      &S::babyBody, {.image = "Baby_Bath_New_hand_move_1.png", .mapping = Local, .position = {48, 127}, .scale = {1, 0.8f}, .scaleBy = By::Absolute, .anchor = {0.1f, 0.1f}, .visible = false}, 25},
-        {&S::ballArmRight,     &S::babyBody, {.image = "Baby_Bath_New_hand_move_1Right.png", .mapping = Local, .position = {279, 127}, .scale = {1, 0.8f}, .scaleBy = By::Absolute, .anchor = {0.9f, 0.1f}, .visible = false}, -25},
-        {&S::babyClosedEyes,   &S::babyBody, {.image = "Baby_Bath_close_eye.png", .mapping = Local, .position = {160, 175}, .scaleBy = By::Absolute}},
-        {&S::babyHair,         &S::babyBody, {.image = "Baby_Bath_boy_hair.png", .mapping = Local, .position = {167, 332}, .scaleBy = By::Absolute}},
-        {&S::babyLips,         &S::babyBody, {.image = kLipsSmile, .mapping = Local, .position = {160, 175}, .scaleBy = By::Absolute}},
+    static const LayoutRow<S> kBaby[] = {
+        {.field = &S::babyBody, .image = "Baby_Bath_body.png", .position = {318, 610}, .opacity = 0, .idle = kBreathing},
     };
-    const Row surfaceRow =
-        {&S::waterSurface,  nullptr, {.image = "Baby_Bath_water_half.png", .mapping = Compress, .position = {100, 520}, .scale = {0, 0}, .anchor = {0.1f, 0.5f}}};
-    const Row backRows[] = {
-        {&S::tubFront,      nullptr, {.image = "Baby_Bath_bathtub_front.png", .mapping = Compress, .position = {343, 399}}},
-        {&S::tapSpout,      nullptr, {.image = "Baby_Bath_nal.png", .mapping = Compress, .position = {57, 629}}},
-        {&S::tapHandle,     nullptr, {.image = "Baby_Bath_nal_handle.png", .mapping = Compress, .position = {55, 596}, .tag = bath_tag::kReady}},
-        {&S::waterStream,   nullptr, {.image = "Baby_Bath_water_animation_1.png", .mapping = Compress, .position = {108, 646}, .scale = {1, 0}, .anchor = {0.5f, 1}}},
-        {&S::bottomPanel,   nullptr, {.image = "Baby_Bath_bottom_panel.png", .mapping = PerAxis, .position = {320, 110}, .scaleBy = By::Stretch}},
-        {&S::nextButton,    nullptr, {.image = "BT_Back.png", .mapping = PerAxis, .position = {595, 1001}, .zOrder = 100, .visible = false, .tag = bath_tag::kReady}},
-        {&S::fingerProxy,   nullptr, {.image = "Hospitalwater.png", .mapping = Compress, .position = kParkedOutside, .zOrder = 5001, .opacity = 0, .color = Color3B::black()}},
-        {&S::washTarget,    nullptr, {.image = "Baby_Bath_toy2.png", .mapping = Compress, .position = kTargetOverTub, .scale = {kTargetScaleOverTub, kTargetScaleOverTub}, .zOrder = 5001, .opacity = 0, .color = Color3B::black()}},
+    // Inside the baby, unscaled, in drawing order.
+    static const LayoutRow<S> kBabyParts[] = {
+        {.field = &S::babyBodyPicture, .image = "Baby_Bath_body.png", .position = {160, 175}, .opacity = 0},
+        {.field = &S::leftArm, .image = "Baby_Bath_l_hand.png", .position = kLeftArmAt, .anchor = kLeftArmAnchor, .visible = false},
+        {.field = &S::rightArm, .image = "Baby_Bath_r_hand.png", .position = kRightArmAt, .anchor = kRightArmAnchor, .visible = false},
+        {.field = &S::babyEyes, .image = "Baby_Bath_green_eye_boy.png", .position = {160, 175}},
+        {.field = &S::clapLeft, .image = "Baby_Bath_l_hand_clap.png", .position = {130, 179}, .anchor = {0.4f, 0.5f}, .visible = false},
+        {.field = &S::clapRight, .image = "Baby_Bath_r_hand_clap.png", .position = {127, 175}, .anchor = {0.4f, 0.5f}, .visible = false},
+        {.field = &S::fistLeft, .image = "Baby_Bath_l_hand_close.png", .position = kFistLeftAt, .zOrder = 1, .anchor = {0.4f, 0.5f}, .visible = false},
+        {.field = &S::fistRight, .image = "Baby_Bath_r_hand_close.png", .position = kFistRightAt, .zOrder = 1, .anchor = {0.4f, 0.5f}, .visible = false},
+        {.field = &S::toyShoulderLeft, .image = "Baby_Bath_toy_hand_shoulder.png", .position = {89, 146}, .zOrder = 1, .anchor = {0.4f, 0.5f}, .visible = false},
+        {.field = &S::toyShoulderRight, .image = "Baby_Bath_toy_hand_shoulder.png", .position = {235, 141}, .zOrder = 1, .flippedX = true, .visible = false},
+        {.field = &S::toyHandLeft, .image = "Baby_Bath_toy_hand.png", .position = {101, 142}, .zOrder = 1, .anchor = {0.9f, 0.85f}, .visible = false},
+        {.field = &S::toyHandRight, .image = "Baby_Bath_toy_hand.png", .position = {225, 137}, .zOrder = 1, .anchor = {0.1f, 0.85f}, .flippedX = true, .visible = false},
+        {.field = &S::ballShoulderLeft, .image = "Baby_Bath_New_shoulder_Left.png", .position = {82, 149}, .visible = false},
+        {.field = &S::ballShoulderRight, .image = "Baby_Bath_New_shoulder_1.png", .position = {244, 146}, .visible = false},
+        {.field = &S::ballClapLeft, .image = "Baby_Bath_New_hand_clap.png", .position = {49, 112}, .scale = {0.9f, 1}, .anchor = {0.1f, 0.1f}, .visible = false},
+        {.field = &S::ballClapRight, .image = "Baby_Bath_New_hand_clapRight.png", .position = {276, 113}, .scale = {0.9f, 1}, .anchor = {0.9f, 0.1f}, .visible = false},
+        {.field = &S::ballArmLeft, .image = "Baby_Bath_New_hand_move_1.png", .position = {48, 127}, .scale = {1, 0.8f}, .anchor = {0.1f, 0.1f}, .visible = false},
+        {.field = &S::ballArmRight, .image = "Baby_Bath_New_hand_move_1Right.png", .position = {279, 127}, .scale = {1, 0.8f}, .anchor = {0.9f, 0.1f}, .visible = false},
+        {.field = &S::babyClosedEyes, .image = "Baby_Bath_close_eye.png", .position = {160, 175}},
+        {.field = &S::babyHair, .image = "Baby_Bath_boy_hair.png", .position = {167, 332}},
+        {.field = &S::babyLips, .image = kLipsSmile, .position = {160, 175}},
+    };
+    // The front rim goes over the water and the baby.
+    static const LayoutRow<S> kInFrontOfTheWater[] = {
+        {.field = &S::tubFront, .image = "Baby_Bath_bathtub_front.png", .position = {343, 399}},
+        {.field = &S::tapSpout, .image = "Baby_Bath_nal.png", .position = {57, 629}},
+        {.field = &S::tapHandle, .image = "Baby_Bath_nal_handle.png", .position = {55, 596}, .tag = bath_tag::kReady},
+        // The stream grows down from the spout when the tap opens.
+        {.field = &S::waterStream, .image = "Baby_Bath_water_animation_1.png", .position = {108, 646}, .scale = {1, 0}, .anchor = {0.5f, 1}},
+        {.field = &S::bottomPanel, .image = "Baby_Bath_bottom_panel.png", .position = {320, 110}, .mapping = PerAxis, .scaleBy = By::Stretch},
+        {.field = &S::nextButton, .image = "BT_Back.png", .position = {595, 1001}, .mapping = PerAxis, .zOrder = 100, .visible = false, .tag = bath_tag::kReady, .idle = Pulse{.factor = {0.9f, 0.9f}, .seconds = 0.5, .backSeconds = 0.5}},
+        {.field = &S::fingerProxy, .image = "Hospitalwater.png", .position = kParkedOutside, .zOrder = 5001, .opacity = 0, .color = Color3B::black()},
+        {.field = &S::washTarget, .image = "Baby_Bath_toy2.png", .position = kTargetOverTub, .scale = {kTargetScaleOverTub, kTargetScaleOverTub}, .zOrder = 5001, .opacity = 0, .color = Color3B::black()},
     };
     // clang-format on
 
-    auto build = [this](const Row& row, Ref<Node> parent = nullptr) {
-        if (row.parent) parent = this->*row.parent;
-        Ref<Sprite> sprite = place(row.placement, parent);
-        sprite->setRotation(row.rotation);
-        this->*row.field = sprite;
-    };
-    for (const Row& row : frontRows) build(row);
-    // Each water sprite ripples in a grid of its own, one pass every 45 s and 50 s.
+    layOut<S>(*this, kBehindTheWater);
+    // Each water sprite ripples in a grid of its own, one pass every 45 s and 50 s; both
+    // start at scale 0 and the tap fills them.
+    const Placement water{.image = "Baby_Bath_water.png", .position = {100, 520}, .scale = {0, 0}, .anchor = {0.1f, 0.5f}};
     bathWaterGrid = makeWaveGrid(45.0);
-    build(waterRow, bathWaterGrid);
-    for (const Row& row : babyRows) build(row);
+    bathWater = place(water, bathWaterGrid);
+    layOut<S>(*this, kBaby);
+    layOut<S>(*this, {.parent = &S::babyBody, .mapping = Local, .scaleBy = By::Absolute}, kBabyParts);
+    ballShoulderLeft->setRotation(20);
+    ballShoulderRight->setRotation(-20);
+    ballArmLeft->setRotation(25);
+    ballArmRight->setRotation(-25);
     if (Child_Index == 2) showGirlsPictures();
     waterSurfaceGrid = makeWaveGrid(50.0);
-    build(surfaceRow, waterSurfaceGrid);
-    for (const Row& row : backRows) build(row);
-
-    // The baby breathes; the next button, once shown, pulses.
-    startBreathing();
-    nextButton->runAction(act::repeatForever(
-        act::sequence({act::scaleTo(0.5, 0.9f * minFactor), act::scaleTo(0.5, minFactor)})));
+    Placement surface = water;
+    surface.image = "Baby_Bath_water_half.png";
+    waterSurface = place(surface, waterSurfaceGrid);
+    layOut<S>(*this, kInFrontOfTheWater);
 }
 
-void S::startBreathing() {
-    babyBody->runAction(act::repeatForever(act::sequence(
-        {act::scaleTo(2.0, minFactor, 0.98f * minFactor), act::scaleTo(2.0, minFactor)})));
-}
+void S::startBreathing() { babyBody->runAction(idleAction(kBreathing, *babyBody)); }
 
 Ref<GridNode> S::makeWaveGrid(double secondsPerPass) {
     // The grid has no position of its own: its water sprite is placed in screen points.

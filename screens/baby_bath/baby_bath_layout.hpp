@@ -7,6 +7,7 @@
 
 #include "engine/core/math.hpp"
 #include "shell/swing.hpp"
+#include "shell/toolkit/placement.hpp"
 
 namespace cradle::bath {
 
@@ -38,7 +39,17 @@ inline constexpr Vec2 kBallHeld{320, 578};
 inline constexpr Vec2 kBallUp{320, 738};
 inline constexpr float kBallScale = 0.495f;  // times minFactor
 
+// The baby breathes: to 0.98 of its height in 2 s and back in 2 s, forever.
+inline const Pulse kBreathing{.factor = {1, 0.98f}, .seconds = 2.0, .backSeconds = 2.0};
+
+// The closed eyes blink: hidden 2.5 s, shown 0.5 s, forever.
+inline const Blink kBlinking{.hiddenSeconds = 2.5, .shownSeconds = 0.5};
+
 // Points inside `babyBody` (unscaled).
+inline constexpr Vec2 kLeftArmAt{129, 176};
+inline constexpr Vec2 kRightArmAt{199, 176};
+inline constexpr Vec2 kLeftArmAnchor{0.4f, 0.5f};
+inline constexpr Vec2 kRightArmAnchor{0.6f, 0.5f};
 inline constexpr Vec2 kFistLeftAt{130, 185};
 inline constexpr Vec2 kFistRightAt{127, 185};
 inline constexpr Vec2 kHairFoamAt{165, 331};

@@ -40,7 +40,7 @@ void S::turnShowerOff() {
 
 void S::turnShowerOffForBall() {
     if (!boxHoldsTouch(showerControl) || showerControl->tag() != kPicked) return;
-    advance();
+    steps.advance();
     Call_Fuvaro_Stop();
 }
 
@@ -50,7 +50,7 @@ void S::Call_Fuvaro_On() {
     // No touch while the foam washes away; the hint at its end switches it on again.
     TouchEnable(false);
     const bool rinsingHair = Tool_Index == kRinseHair;
-    advance();
+    steps.advance();
     auto thenHint = act::call([this] { HandMove_Call(); });
     if (rinsingHair) {
         hairFoam->runAction(act::sequence({act::delay(0.35),
@@ -104,7 +104,7 @@ void S::Call_Soap() {
     showerControl->setTag(kReady);
     washTarget->setPosition(GetPositionMinCompress(kTargetOnBody));
     washTarget->setScale(kTargetScaleOnBaby * minFactor);
-    advance();
+    steps.advance();
 
     auto parked = [this](const char* image) {
         return place({.image = image,
@@ -144,24 +144,21 @@ void S::pickSoap() {
     babyBody->setScale(minFactor);
     dragHomePoint = soap->position();
     stopHand();
-    soap->setTag(kPicked);
     soapBox->setTag(kPicked);
-    HandMove_Call();
-    startFussing();
+    startRub(soap);
 }
 
 void S::rubSoap() {
-    if (!rubMove(*soap)) return;
-    bodyFoam->setOpacity(static_cast<std::uint8_t>(bodyFoam->opacity() + kFoamPerRub));
+    const bool finished = rubMove(*soap, *bodyFoam);
     faceFoam->setOpacity(bodyFoam->opacity());
-    if (bodyFoam->opacity() >= kFoamFull) finishSoap();
+    if (finished) finishSoap();
 }
 
 void S::finishSoap() {
     startBreathing();
     stopFussing();
     stopHand();
-    advance();
+    steps.advance();
     soap->setTag(kDone);
     bodyFoam->setOpacity(255);
     faceFoam->setOpacity(255);
@@ -195,8 +192,7 @@ void S::Ball_Animation_Call() {
 
     Ball_UpGo();
     babyClosedEyes->stopAllActions();
-    babyClosedEyes->runAction(act::repeatForever(
-        act::sequence({act::hide(), act::delay(2.5), act::show(), act::delay(0.5)})));
+    babyClosedEyes->runAction(idleAction(kBlinking, *babyClosedEyes));
 }
 
 void S::Ball_UpGo() {
@@ -229,7 +225,7 @@ void S::Ball_DownGo() {
 void S::tapNextPlaceOrToy() {
     // The button's place counts before the button shows.
     if (boxHoldsTouch(nextButton)) {
-        advance();
+        steps.advance();
         return;
     }
     for (int i = 0; i < kToyCount; ++i) {

@@ -16,64 +16,56 @@ using namespace bath;
 using namespace bath_step;
 using namespace bath_tag;
 
-// One step: what a touch-down, a touch-move and a touch-up do in it (null: nothing), and
-// the step that follows it.
-struct S::StepRow {
-    int step;
-    const char* name;
-    void (S::*down)();
-    void (S::*move)();
-    void (S::*up)();
-    int next;
-};
-
-const S::StepRow* S::rowFor(int step) {
+std::span<const Step<S>> S::stepTable() {
+    using P = ScreenPoint;
     // The chain, top to bottom. Steps without a touch operation wait for an animation.
+    // Hints: the hand shuttles from the tool to where it acts; offsets times minFactor.
+    // The toy step's hand is drawn at random (`currentHint`); in the two rub steps the
+    // hint below is the one for the tool waiting, and the hand rubs at the target once
+    // the tool is picked.
+    const auto control = [](float dx) { return P::relativeTo(&S::showerControl, {dx, -20}); };
+    const HandHint kShowerHint{control(-65), control(-100), 0.35, true};
     // clang-format off
-    static const StepRow kSteps[] = {
-        {kTap,         "open the tap",              &S::openTap,              nullptr,                 nullptr,          kFilling},
-        {kFilling,     "the tub fills",             nullptr,                  nullptr,                 nullptr,          kFilled},
-        {kFilled,      "the tub is full",           nullptr,                  nullptr,                 nullptr,          kToys},
-        {kToys,        "drop the four toys",        &S::pickToy,              &S::dragToy,             &S::releaseToy,   kBubbleBath},
-        {kBubbleBath,  "pour the bubble bath",      &S::pickBubbleBottle,     &S::dragBubbleBottle,    nullptr,          kHairWash},
-        {kHairWash,    "wash the hair",             &S::pickShampoo,          &S::rubShampoo,          nullptr,          kRinseHair},
-        {kRinseHair,   "shower on for the hair",    &S::turnShowerOn,         nullptr,                 nullptr,          kHairRinsing},
-        {kHairRinsing, "shower off",                &S::turnShowerOff,        nullptr,                 nullptr,          kSoap},
-        {kSoap,        "soap the body",             &S::pickSoap,             &S::rubSoap,             nullptr,          kRinseBody},
-        {kRinseBody,   "shower on for the body",    &S::turnShowerOn,         nullptr,                 nullptr,          kBodyRinsing},
-        {kBodyRinsing, "shower off for the ball",   &S::turnShowerOffForBall, nullptr,                 nullptr,          kBallGame},
-        {kBallGame,    "ball game and toy play",    &S::tapNextPlaceOrToy,    nullptr,                 nullptr,          kLeaving},
-        {kLeaving,     "the next button",           nullptr,                  nullptr,                 nullptr,          kLeaving},
+    static const Step<S> kSteps[] = {
+        {.id = kTap,         .name = "open the tap",            .down = &S::openTap,              .hint = HandHint{P::relativeTo(&S::tapHandle, {65, -15}), P::relativeTo(&S::tapHandle, {95, -15}), 0.35, false}, .next = kFilling},
+        {.id = kFilling,     .name = "the tub fills",                                                                                 .next = kFilled},
+        {.id = kFilled,      .name = "the tub is full",                                                                               .next = kToys},
+        {.id = kToys,        .name = "drop the four toys",      .down = &S::pickToy,  .move = &S::dragToy, .up = &S::releaseToy, .next = kBubbleBath},
+        {.id = kBubbleBath,  .name = "pour the bubble bath",    .down = &S::pickBubbleBottle, .move = &S::dragBubbleBottle, .up = &S::releaseBubbleBottle, .hint = HandHint{P::relativeTo(&S::shampooBottle, {35, -25}), P::relativeTo(&S::washTarget, {35, 15}), 1.0, false}, .next = kHairWash},
+        {.id = kHairWash,    .name = "wash the hair",           .down = &S::pickShampoo,  .move = &S::rubShampoo,                 .hint = HandHint{P::relativeTo(&S::shampooBottle, {65, -20}), P::relativeTo(&S::shampooBottle, {100, -20}), 0.35, false}, .next = kRinseHair},
+        {.id = kRinseHair,   .name = "shower on for the hair",  .down = &S::turnShowerOn,                                         .hint = kShowerHint, .next = kHairRinsing},
+        {.id = kHairRinsing, .name = "shower off",              .down = &S::turnShowerOff,                                        .hint = kShowerHint, .next = kSoap},
+        {.id = kSoap,        .name = "soap the body",           .down = &S::pickSoap,     .move = &S::rubSoap,                    .hint = HandHint{P::relativeTo(&S::soapBox, {65, -20}), P::relativeTo(&S::soapBox, {100, -20}), 0.35, false}, .next = kRinseBody},
+        {.id = kRinseBody,   .name = "shower on for the body",  .down = &S::turnShowerOn,                                         .hint = kShowerHint, .next = kBodyRinsing},
+        {.id = kBodyRinsing, .name = "shower off for the ball", .down = &S::turnShowerOffForBall,                                 .hint = kShowerHint, .next = kBallGame},
+        {.id = kBallGame,    .name = "ball game and toy play",  .down = &S::tapNextPlaceOrToy,                                                         .next = kLeaving},
+        {.id = kLeaving,     .name = "the next button"},
     };
     // clang-format on
-    for (const StepRow& row : kSteps)
-        if (row.step == step) return &row;
-    return nullptr;
+    return kSteps;
 }
 
 const char* S::stepName(int step) {
-    const StepRow* row = rowFor(step);
-    return row ? row->name : "";
+    for (const Step<S>& row : stepTable())
+        if (row.id == step) return row.name;
+    return "";
 }
 
-void S::enter(int step) { Tool_Index = step; }
-
-void S::advance() {
-    if (const StepRow* row = rowFor(Tool_Index)) enter(row->next);
+ScreenTraits S::classTraits() {
+    ScreenTraits traits;
+    traits.longBurstSeconds = 3.5;
+    return traits;
 }
 
-S::BabyBath_Screen() : ScreenBase(traitsFor("BabyBath_Screen")) {}
+S::BabyBath_Screen() : ScreenBase(traitsOf<S>()), steps(*this, Tool_Index, stepTable()) {}
 
 void S::startFirstTask() {
-    // A cancelled touch ends a drag like a lifted finger, so a toy is never left picked.
-    touchListener->onTouchesCancelled = touchListener->onTouchesEnded;
-    enter(kTap);
+    steps.enter(kTap);
     HandMove_Call();
     EyeCloseAnimation();
     Call_HandUp_Animation();
     // The ball is made last, over everything built before it, and waits hidden.
     ball = place({.image = "Baby_Bath_toy2.png",
-                  .mapping = Mapping::Compress,
                   .position = kBallHeld,
                   .scale = {kBallScale, kBallScale},
                   .visible = false});
@@ -82,7 +74,7 @@ void S::startFirstTask() {
 // --- touch -------------------------------------------------------------------------------
 
 void S::onTouchDown() {
-    if (const StepRow* row = rowFor(Tool_Index); row && row->down) (this->*row->down)();
+    steps.touchDown();
     // In every step, after the step's own handling.
     if (touchIsOn(backButton))
         leaveForLevelMenu();
@@ -90,82 +82,51 @@ void S::onTouchDown() {
         leaveForDressUp();
 }
 
-void S::onTouchMove() {
-    if (const StepRow* row = rowFor(Tool_Index); row && row->move) (this->*row->move)();
-}
+void S::onTouchMove() { steps.touchMove(); }
 
-void S::onTouchUp() {
-    if (const StepRow* row = rowFor(Tool_Index); row && row->up) (this->*row->up)();
-}
+void S::onTouchUp() { steps.touchUp(); }
 
 // --- the hand hint -------------------------------------------------------------------------
-
-namespace {
-
-// A point of a hint: a sprite's position plus an offset times `minFactor`, or (no sprite)
-// a compress design point.
-struct HintPoint {
-    Ref<Sprite> S::*sprite;
-    Vec2 offset;
-};
-
-struct HandHint {
-    int step;
-    // The hint shows only while this sprite has this tag (no sprite: always).
-    Ref<Sprite> S::*whenSprite;
-    int whenTag;
-    HintPoint from;
-    HintPoint to;
-    double secondsEachWay;
-    bool mirrored;
-};
-
-// clang-format off
-const HandHint kHints[] = {
-    {kTap,         nullptr,           0,       {&S::tapHandle, {65, -15}},      {&S::tapHandle, {95, -15}},      0.35, false},
-    {kBubbleBath,  nullptr,           0,       {&S::shampooBottle, {35, -25}},  {&S::washTarget, {35, 15}},      1.0,  false},
-    {kHairWash,    &S::shampooBottle, kReady,  {&S::shampooBottle, {65, -20}},  {&S::shampooBottle, {100, -20}}, 0.35, false},
-    {kHairWash,    &S::shampooBottle, kPicked, {&S::washTarget, {65, -20}},     {&S::washTarget, {100, -20}},    0.35, false},
-    {kRinseHair,   nullptr,           0,       {&S::showerControl, {-65, -20}}, {&S::showerControl, {-100, -20}}, 0.35, true},
-    {kHairRinsing, nullptr,           0,       {&S::showerControl, {-65, -20}}, {&S::showerControl, {-100, -20}}, 0.35, true},
-    {kSoap,        &S::soapBox,       kReady,  {&S::soapBox, {65, -20}},        {&S::soapBox, {100, -20}},       0.35, false},
-    {kSoap,        &S::soapBox,       kPicked, {&S::washTarget, {65, -20}},     {&S::washTarget, {100, -20}},    0.35, false},
-    {kRinseBody,   nullptr,           0,       {&S::showerControl, {-65, -20}}, {&S::showerControl, {-100, -20}}, 0.35, true},
-    {kBodyRinsing, nullptr,           0,       {&S::showerControl, {-65, -20}}, {&S::showerControl, {-100, -20}}, 0.35, true},
-};
-// clang-format on
-
-}  // namespace
-
-Vec2 S::toyHintTarget(int number) {
-    // Toys 1 and 2 are shown going to the left of the water, toy 3 to the right; toy 4 to
-    // its own outline.
-    if (number <= 2) return {165, 540};
-    if (number == 3) return {485, 540};
-    return kToyRows[3].inWater;
-}
 
 void S::HandMove_Call() {
     stopHand();
     TouchEnable(true);
+    if (std::optional<HandHint> hint = currentHint()) showHint(*hint);
+}
+
+std::optional<HandHint> S::currentHint() {
+    using P = ScreenPoint;
+    const Step<S>* row = steps.currentRow();
+    if (!row) return std::nullopt;
     if (Tool_Index == kToys) {
-        // Any of the four, whether or not it is still in the bar.
-        int number = static_cast<int>(random::strong32() % kToyCount) + 1;
+        chooseHintToy();
         // 50 window points below the toy, not scaled.
-        shuttleHand(toys[number - 1]->position() - Vec2(0, 50),
-                    GetPositionMinCompress(toyHintTarget(number)), 1.0, false);
-        return;
+        return HandHint{P::screen(hintToy->position() - Vec2(0, 50)),
+                        P::compress(toyHintTarget(hintToy).x, toyHintTarget(hintToy).y), 1.0,
+                        false};
     }
-    auto resolve = [this](const HintPoint& point) {
-        if (!point.sprite) return GetPositionMinCompress(point.offset);
-        return (this->*point.sprite)->position() + point.offset * minFactor;
-    };
-    for (const HandHint& hint : kHints) {
-        if (hint.step != Tool_Index) continue;
-        if (hint.whenSprite && (this->*hint.whenSprite)->tag() != hint.whenTag) continue;
-        shuttleHand(resolve(hint.from), resolve(hint.to), hint.secondsEachWay, hint.mirrored);
-        return;
+    // The rub steps: the hand taps on the waiting tool, rubs at the target while the tool
+    // is picked, and shows nothing in between.
+    Ref<Sprite> tool = Tool_Index == kHairWash ? shampooBottle : Tool_Index == kSoap ? soapBox : nullptr;
+    if (tool && tool->tag() == kPicked) {
+        auto atTarget = [](float dx) { return P::relativeTo(&S::washTarget, {dx, -20}); };
+        return HandHint{atTarget(65), atTarget(100), 0.35, false};
     }
+    if (tool && tool->tag() != kReady) return std::nullopt;
+    return row->hint;
+}
+
+void S::chooseHintToy() {
+    // Any of the four, whether or not it is still in the bar.
+    hintToy = toys[random::strong32() % kToyCount];
+}
+
+Vec2 S::toyHintTarget(const Ref<Sprite>& toy) const {
+    // Toys 1 and 2 are shown going to the left of the water, toy 3 to the right; toy 4
+    // (which the fourth pick names) to its own outline.
+    if (toy == toys[0] || toy == toys[1]) return {165, 540};
+    if (toy == toys[2]) return {485, 540};
+    return kToyRows[3].inWater;
 }
 
 // --- the end of steps 2, 4 and 6 -------------------------------------------------------------
@@ -175,7 +136,7 @@ Vec2 S::aboveTheTub() const { return bathtub->position() + Vec2(0, 100 * minFact
 void S::Completed_Call() {
     switch (Tool_Index) {
         case kFilling:
-            advance();
+            steps.advance();
             TouchEnable(true);
             waterStream->stopAllActions();
             waterStream->setVisible(false);
@@ -214,8 +175,7 @@ void S::EyeCloseAnimation() {
     babyLips->stopAllActions();
     babyLips->setTexture(kLipsCalm);
     babyClosedEyes->stopAllActions();
-    babyClosedEyes->runAction(act::repeatForever(
-        act::sequence({act::hide(), act::delay(2.5), act::show(), act::delay(0.5)})));
+    babyClosedEyes->runAction(idleAction(kBlinking, *babyClosedEyes));
 }
 
 void S::Call_HandUp_Animation() {
@@ -228,10 +188,10 @@ void S::Call_HandUp_Animation() {
     // not tilt the next one.
     leftArm->stopAllActions();
     rightArm->stopAllActions();
-    leftArm->setPosition({129, 176});
-    leftArm->setAnchorPoint({0.4f, 0.5f});
-    rightArm->setPosition({199, 176});
-    rightArm->setAnchorPoint({0.6f, 0.5f});
+    leftArm->setPosition(kLeftArmAt);
+    leftArm->setAnchorPoint(kLeftArmAnchor);
+    rightArm->setPosition(kRightArmAt);
+    rightArm->setAnchorPoint(kRightArmAnchor);
     leftArm->setTexture("Baby_Bath_l_hand.png");
     rightArm->setTexture("Baby_Bath_r_hand.png");
     for (Sprite* arm : {leftArm.get(), rightArm.get()}) {

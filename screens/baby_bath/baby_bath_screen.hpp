@@ -5,22 +5,29 @@
 // baby dress-up screen. A pointing hand shows each step.
 //
 // The step number is the shared `Tool_Index`: 1 -> 2 -> 3 -> 4 -> 6 -> 8 -> 9 -> 10 -> 11
-// -> 12 -> 13 -> 14 -> 15 (5 and 7 are never used). The step table (baby_bath_screen.cpp)
-// names each step's touch operations; `enter` is the one place that writes the step.
+// -> 12 -> 13 -> 14 -> 15 (5 and 7 are never used), as the step table
+// (baby_bath_screen.cpp) lists them with each step's touch operations and hand hint. Only
+// the table's `steps.enter` writes `Tool_Index`.
 //
 // State in sprite attributes: tags 1 ready, 2 picked or running, 3 done, 4 (the shower
 // control) turned off; the hair and body foams count their rubs in their opacity (+5 a
 // rub, done at 245). `dragToyIndex` is the dragged toy (1 to 4, -1 none) in the toy step
 // and the phase of the crying toggle (1 or 2, -1 done) in the two rub steps.
 //
-// Files: baby_bath_layout.cpp (the sprites), baby_bath_screen.cpp (steps, touch, hints,
-// the baby's reactions), baby_bath_fill.cpp (tap and toys), baby_bath_wash.cpp (bubble
-// bath, foam, hair wash), baby_bath_rinse.cpp (shower, soap, ball game, toy play).
+// Files: baby_bath_layout.cpp (the sprites; constants in baby_bath_layout.hpp),
+// baby_bath_screen.cpp (steps, touch, hints, the baby's reactions), baby_bath_fill.cpp (tap
+// and toys), baby_bath_wash.cpp (bubble bath, foam, hair wash), baby_bath_rinse.cpp
+// (shower, soap, ball game, toy play).
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "shell/globals.hpp"
 #include "shell/screen_base.hpp"
+#include "shell/toolkit/drag.hpp"
+#include "shell/toolkit/rub.hpp"
+#include "shell/toolkit/step_table.hpp"
 
 namespace cradle {
 
@@ -43,14 +50,16 @@ inline constexpr int kLeaving = 15;
 }  // namespace bath_step
 
 namespace bath_tag {
-inline constexpr int kReady = 1;
-inline constexpr int kPicked = 2;  // also: a shower that runs, a tap that is open
-inline constexpr int kDone = 3;    // a placed toy, a bottle that pours, a used soap
+inline constexpr int kReady = drag_tag::kWaiting;
+inline constexpr int kPicked = drag_tag::kPicked;  // also: a shower that runs, an open tap
+inline constexpr int kDone = drag_tag::kDone;      // a placed toy, a pouring bottle, used soap
 inline constexpr int kShowerOff = 4;
 }  // namespace bath_tag
 
 class BabyBath_Screen : public ScreenBase {
 public:
+    static constexpr const char* kClassName = "BabyBath_Screen";
+    static ScreenTraits classTraits();
     static Ref<BabyBath_Screen> create() { return createScreen<BabyBath_Screen>(); }
 
     static constexpr int kToyCount = 4;
@@ -84,10 +93,6 @@ public:
     void Call_HandPlayToy_Animation();
     void Call_HandClapping_Animation();
 
-    // The one place that writes `Tool_Index`.
-    void enter(int step);
-    // Enters the step that follows the current one in the step table.
-    void advance();
     // The readable name of a step of the table ("" for a number it does not have).
     static const char* stepName(int step);
 
@@ -140,6 +145,8 @@ public:
     std::array<Ref<Sprite>, kToyCount> toys;
     std::array<Ref<Sprite>, kToyCount> floatingToys;
     std::array<Ref<Sprite>, kBubbleCount> bubbles;
+    // The toy the step-4 hand starts from (drawn when the hint is shown).
+    Ref<Sprite> hintToy;
     Ref<Sprite> shampooBottle;
     Ref<Sprite> hairFoam;
     Ref<Sprite> bodyFoam;
@@ -147,6 +154,9 @@ public:
     Ref<Sprite> soap;
     Ref<Sprite> soapBox;
     Ref<Sprite> soapBoxFront;
+
+    // The step chain; `steps.current()` is `Tool_Index`.
+    StepMachine<BabyBath_Screen> steps;
 
 protected:
     BabyBath_Screen();
@@ -158,15 +168,14 @@ protected:
     void onTouchUp() override;
 
 private:
-    struct StepRow;
-    struct LayoutRow;
-    static const StepRow* rowFor(int step);
+    static std::span<const Step<BabyBath_Screen>> stepTable();
+    // The hand of the current step, if it shows one now.
+    std::optional<HandHint> currentHint();
+    void chooseHintToy();
 
-    // The layout, in drawing order.
-    void buildBaby();
+    // The layout: a grid on the screen running its waves forever, for one water sprite.
     Ref<GridNode> makeWaveGrid(double secondsPerPass);
     void showGirlsPictures();
-    // Forever: to 0.98 of the height in 2 s and back in 2 s.
     void startBreathing();
 
     // Steps 1 to 4: the tap and the toys.
@@ -178,6 +187,7 @@ private:
     // Steps 6 and 8: the bubble bath and the hair wash.
     void pickBubbleBottle();
     void dragBubbleBottle();
+    void releaseBubbleBottle();
     void pourBubbleBath();
     void pickShampoo();
     void rubShampoo();
@@ -194,22 +204,29 @@ private:
     void leaveForDressUp();
     void leaveForLevelMenu();
 
-    // Shared by the two rubs: the tool and the proxy follow the finger; true when the
-    // move was a rub over `washTarget` with the tool picked.
-    bool rubMove(Sprite& tool);
+    // Shared by the two rubs: a picked tool and the proxy follow the finger and the move
+    // is counted; the foam shows the count. True on the move that finishes the rub.
+    bool rubMove(Sprite& tool, Sprite& foam);
+    void startRub(Ref<Sprite> tool);
     // The crying toggle, every 2.25 s from now while a rub runs.
     void startFussing();
     void stopFussing();
     // A bottle, soap or box sliding in from the left: overshoot, sound, settle.
     Ref<Action> slideIn(Vec2 overshoot, Vec2 rest, bool withSound, Ref<Action> thenDo);
-    // Compress point above the tub where the sparkles burst.
+    // Where the sparkles burst: 100 design points (times minFactor) above the tub.
     Vec2 aboveTheTub() const;
-    // The design point the step-4 hand heads for from toy `number`.
-    static Vec2 toyHintTarget(int number);
-    // Whether `node`'s box holds `touchPoint`, shown or not.
+    // The compress design point the step-4 hand heads for from `toy`.
+    Vec2 toyHintTarget(const Ref<Sprite>& toy) const;
+    // Whether `node`'s box holds the touch, shown or not.
     bool boxHoldsTouch(const Ref<Node>& node) const {
-        return node->boundingBox().containsPoint(touchPoint);
+        return node->boundingBox().containsPoint(touchInParentOf(node));
     }
+
+    // The four toys (no proxy: a toy's own box meets its outline) and the bubble bath
+    // (the proxy meets `washTarget`); the hair and body rubs.
+    DragHelper toyDrags{*this};
+    DragHelper bottleDrag{*this};
+    RubHelper rub{*this};
 };
 
 }  // namespace cradle

@@ -57,7 +57,7 @@ Ref<Action> S::slideIn(Vec2 overshoot, Vec2 rest, bool withSound, Ref<Action> th
 // --- the bubble bath -----------------------------------------------------------------------
 
 void S::Call_LiquidFor_Fin() {
-    advance();
+    steps.advance();
     for (int i = 0; i < kBubbleCount; ++i) {
         const BubbleRow& row = kBubbleRows[i];
         bubbles[i] = place({.image = row.image,
@@ -69,27 +69,24 @@ void S::Call_LiquidFor_Fin() {
                            waterSurface);
         bubbles[i]->setRotation(row.rotation);
     }
-    shampooBottle = place({.image = kBubbleBottle,
-                           .mapping = Mapping::Compress,
-                           .position = kBottleOffLeft,
-                           .tag = kReady});
+    shampooBottle = place({.image = kBubbleBottle, .position = kBottleOffLeft});
+    bottleDrag.setProxy(fingerProxy);
+    bottleDrag.add({.sprite = shampooBottle, .target = washTarget, .onDrop = [this] { pourBubbleBath(); }});
     shampooBottle->runAction(slideIn(kBottleOvershoot, kBottleRest, true,
                                      act::call([this] { HandMove_Call(); })));
 }
 
 void S::pickBubbleBottle() {
-    if (!boxHoldsTouch(shampooBottle) || shampooBottle->tag() != kReady) return;
-    shampooBottle->setTag(kPicked);
-    CallSound("Select_Item.mp3");
+    if (bottleDrag.pick(shampooBottle)) CallSound("Select_Item.mp3");
 }
 
-void S::dragBubbleBottle() {
-    // Only a picked bottle pours: one dragged again after its pour (tag 3) does nothing.
-    if (rubMove(*shampooBottle)) pourBubbleBath();
-}
+// Only a picked bottle pours: one dragged again after its pour (tag 3) does nothing.
+void S::dragBubbleBottle() { bottleDrag.move(); }
+
+// Let go before it reaches the tub, the bottle stays where it is, still picked.
+void S::releaseBubbleBottle() { bottleDrag.release(); }
 
 void S::pourBubbleBath() {
-    shampooBottle->setTag(kDone);
     stopHand();
     shampooBottle->setPosition(GetPositionMinCompress(kBottlePouring));
 
@@ -190,7 +187,7 @@ void S::Call_Toy_Tag(int number) {
 void S::Call_HeadShampoo() {
     washTarget->setPosition(GetPositionMinCompress(kTargetOnHead));
     washTarget->setScale(kTargetScaleOnBaby * minFactor);
-    advance();
+    steps.advance();
     hairFoam = place({.image = "Baby_Bath_boy_hair_feen.png",
                       .mapping = Mapping::Local,
                       .position = kHairFoamAt,
@@ -209,21 +206,17 @@ void S::pickShampoo() {
     if (!boxHoldsTouch(shampooBottle) || shampooBottle->tag() != kReady) return;
     stopHand();
     CallSound("Select_Item.mp3");
-    shampooBottle->setTag(kPicked);
-    HandMove_Call();
-    startFussing();
+    startRub(shampooBottle);
 }
 
 void S::rubShampoo() {
-    if (!rubMove(*shampooBottle)) return;
-    hairFoam->setOpacity(static_cast<std::uint8_t>(hairFoam->opacity() + kFoamPerRub));
-    if (hairFoam->opacity() >= kFoamFull) finishHairWash();
+    if (rubMove(*shampooBottle, *hairFoam)) finishHairWash();
 }
 
 void S::finishHairWash() {
     stopFussing();
     stopHand();
-    advance();
+    steps.advance();
     hairFoam->setOpacity(255);
     shampooBottle->runAction(act::sequence(
         {act::moveTo(0.65, {840 * minFactor, touchPoint.y}), act::hide(), act::delay(0.35),
@@ -233,11 +226,22 @@ void S::finishHairWash() {
 
 // --- the rubs ------------------------------------------------------------------------------
 
-bool S::rubMove(Sprite& tool) {
+void S::startRub(Ref<Sprite> tool) {
+    tool->setTag(kPicked);
+    rub.setProxy(fingerProxy);
+    rub.start({.area = washTarget, .passesNeeded = kFoamFull / kFoamPerRub});
+    HandMove_Call();
+    startFussing();
+}
+
+bool S::rubMove(Sprite& tool, Sprite& foam) {
     if (tool.tag() != kPicked) return false;
     tool.setPosition(touchPoint);
     fingerProxy->setPosition(touchPoint);
-    return fingerProxy->boundingBox().intersectsRect(washTarget->boundingBox());
+    RubMove counted = rub.move();
+    if (counted == RubMove::Counted || counted == RubMove::Finished)
+        foam.setOpacity(static_cast<std::uint8_t>(rub.passes() * kFoamPerRub));
+    return counted == RubMove::Finished;
 }
 
 void S::startFussing() {
