@@ -308,5 +308,26 @@ TEST_F(RunTest, AShotThatCannotBeWrittenStopsTheRunNamingTheLine) {
     EXPECT_EQ(lines.back().f, 7);
 }
 
+// The example script plays the whole bath for either baby, a picture at each step, and
+// ends on the baby dress-up screen.
+TEST_F(RunTest, TheBathScriptPlaysTheBathToTheDressUpScreenForEitherBaby) {
+    std::string why;
+    if (!haveOffscreenGl(&why)) GTEST_SKIP() << "no offscreen OpenGL ES: " << why;
+    const std::string script = std::string(CRADLE_TEST_SOURCE_DIR) + "/tools/scripts/baby_bath.script";
+    for (const char* child : {"boy", "girl"}) {
+        const auto shots = scratch_.path() / child;
+        RunResult result = headless("", {"--script", script, "--shots", shots.string(), "--screen",
+                                          "BabyBath_Screen", "--child", child});
+        ASSERT_EQ(result.status, 0) << child << ": " << result.err;
+        std::vector<std::string> scenes;
+        for (const auto& line : result.trace())
+            if (line.ev == "scene") scenes.push_back(line.text("name"));
+        EXPECT_EQ(scenes, (std::vector<std::string>{"BabyBath_Screen", "Baby_DressUp_Screen"}))
+            << child;
+        EXPECT_EQ(countOf(result.trace(), "shot"), 17u) << child;
+        EXPECT_TRUE(std::filesystem::exists(shots / "bath_15_ball_and_next.png")) << child;
+    }
+}
+
 }  // namespace
 }  // namespace cradle::app
