@@ -196,28 +196,27 @@ void S::Ball_Animation_Call() {
 }
 
 void S::Ball_UpGo() {
-    CallSound("laughs-50.mp3");
-    babyLips->setTexture(kLipsCalm);
-    // Arms up: the catching hands give way to the raised arms.
-    for (Sprite* hand : {ballClapLeft.get(), ballClapRight.get()})
-        hand->runAction(act::sequence({act::delay(0.2), act::hide()}));
-    for (Sprite* arm : {ballArmLeft.get(), ballArmRight.get()})
-        arm->runAction(act::sequence({act::delay(0.2), act::show()}));
+    ballPose(kLipsCalm, true);
     ball->runAction(act::sequence({act::show(), act::moveTo(0.6, GetPositionMinCompress(kBallUp)),
                                    act::call([this] { Ball_DownGo(); })}));
 }
 
 void S::Ball_DownGo() {
-    CallSound("laughs-50.mp3");
-    babyLips->setTexture(kLipsSmile);
-    for (Sprite* hand : {ballClapLeft.get(), ballClapRight.get()})
-        hand->runAction(act::sequence({act::delay(0.2), act::show()}));
-    for (Sprite* arm : {ballArmLeft.get(), ballArmRight.get()})
-        arm->runAction(act::sequence({act::delay(0.2), act::hide()}));
+    ballPose(kLipsSmile, false);
     ball->runAction(act::sequence({act::show(),
                                    act::moveTo(0.6, GetPositionMinCompress(kBallHeld)),
                                    act::delay(2.0), act::call([this] { Ball_UpGo(); })}));
     nextButton->runAction(act::sequence({act::delay(2.2), act::show()}));
+}
+
+void S::ballPose(const char* lips, bool armsUp) {
+    CallSound("laughs-50.mp3");
+    babyLips->setTexture(lips);
+    // 0.2 s later the raised arms (throwing) or the catching hands take over.
+    for (Sprite* hand : {ballClapLeft.get(), ballClapRight.get()})
+        hand->runAction(act::sequence({act::delay(0.2), armsUp ? act::hide() : act::show()}));
+    for (Sprite* arm : {ballArmLeft.get(), ballArmRight.get()})
+        arm->runAction(act::sequence({act::delay(0.2), armsUp ? act::show() : act::hide()}));
 }
 
 // --- toy play and the next button ------------------------------------------------------------

@@ -199,6 +199,8 @@ private:
     void pickSoap();
     void rubSoap();
     void finishSoap();
+    // The baby's pose for a throw (arms up) or a catch.
+    void ballPose(const char* lips, bool armsUp);
     void tapNextPlaceOrToy();
     void playWithToy(int number);
     void leaveForDressUp();

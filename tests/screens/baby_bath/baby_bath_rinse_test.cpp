@@ -162,8 +162,7 @@ TEST_F(BathRinseTest, ATapOnTheNextButtonsPlaceBeforeItShowsEndsToyPlayButDoesNo
     tapOn(s->nextButton);
     h.frame();
     EXPECT_EQ(h.sceneName(), "Baby_DressUp_Screen");
-    EXPECT_EQ(leavingOrder(from),
-              (std::vector<std::string>{"stop_effects", "sound PlayButton.mp3", "IntertialCall"}));
+    EXPECT_EQ(leavingOrder(from), kLeavingOrder);
 }
 
 TEST_F(BathRinseTest, TappingAFloatingToyPlaysItsSoundAndTheBabysPlay) {

@@ -161,8 +161,7 @@ TEST_F(BathTest, TheBackButtonLeavesForTheLevelMenuInAnyStep) {
         tapOn(s->backButton);
         h.frame();
         EXPECT_EQ(h.sceneName(), "LevelScreen");
-        EXPECT_EQ(leavingOrder(from),
-                  (std::vector<std::string>{"stop_effects", "sound PlayButton.mp3", "IntertialCall"}));
+        EXPECT_EQ(leavingOrder(from), kLeavingOrder);
     }
 }
 
@@ -209,8 +208,7 @@ TEST_P(BathWindowTest, PlaysTheWholeBathToTheDressUpScreen) {
     tapOn(s->nextButton);
     h.frame();
     EXPECT_EQ(h.sceneName(), "Baby_DressUp_Screen");
-    EXPECT_EQ(leavingOrder(from),
-              (std::vector<std::string>{"stop_effects", "sound PlayButton.mp3", "IntertialCall"}));
+    EXPECT_EQ(leavingOrder(from), kLeavingOrder);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BathWindowTest,

@@ -14,6 +14,10 @@ inline constexpr double kFrame = 1.0 / 60.0;
 // that frame may be one frame later than the moment the test computes.
 inline constexpr double kTolerance = 1.5 * kFrame;
 
+// What leaving the bath says, in order, by the back or the next button.
+inline const std::vector<std::string> kLeavingOrder{"stop_effects", "sound PlayButton.mp3",
+                                                    "IntertialCall"};
+
 class BathTest : public ScreenFixture {
 protected:
     void TearDown() override {
