@@ -168,7 +168,7 @@ void S::finishSoap() {
         box->runAction(act::sequence({act::delay(0.65), act::moveTo(1.25, away)}));
     soap->runAction(act::sequence({act::delay(0.35),
                                    act::call([this] { CallSound("completion.mp3"); }),
-                                   act::delay(0.2), act::call([this] { HandMove_Call(); })}));
+                                   act::delay(0.2), hintUnlessMovedOn()}));
 }
 
 // --- the ball game -----------------------------------------------------------------------------

@@ -210,6 +210,9 @@ private:
     // is counted; the foam shows the count. True on the move that finishes the rub.
     bool rubMove(Sprite& tool, Sprite& foam);
     void startRub(Ref<Sprite> tool);
+    // The end of a rub: the hint of the step entered now, unless the player has already
+    // moved on from it when the call comes.
+    Ref<Action> hintUnlessMovedOn();
     // The crying toggle, every 2.25 s from now while a rub runs.
     void startFussing();
     void stopFussing();

@@ -88,6 +88,9 @@ void S::releaseBubbleBottle() { bottleDrag.release(); }
 
 void S::pourBubbleBath() {
     stopHand();
+    // Caught while it still slides in, the bottle must not slide on to the bar (pouring
+    // from there) nor bring the hand back at the end of its slide.
+    shampooBottle->stopAllActions();
     shampooBottle->setPosition(GetPositionMinCompress(kBottlePouring));
 
     // Three drops fall into the water; the pops sound at 1.1, 2.6 and 4.1 s.
@@ -221,10 +224,19 @@ void S::finishHairWash() {
     shampooBottle->runAction(act::sequence(
         {act::moveTo(0.65, {840 * minFactor, touchPoint.y}), act::hide(), act::delay(0.35),
          act::call([this] { CallSound("completion.mp3"); }), act::delay(0.2),
-         act::call([this] { HandMove_Call(); })}));
+         hintUnlessMovedOn()}));
 }
 
 // --- the rubs ------------------------------------------------------------------------------
+
+Ref<Action> S::hintUnlessMovedOn() {
+    // The shower may already have been turned on before this hint comes: its own hint,
+    // at the end of the rinse, is the one that switches touch on again.
+    const int step = Tool_Index;
+    return act::call([this, step] {
+        if (Tool_Index == step) HandMove_Call();
+    });
+}
 
 void S::startRub(Ref<Sprite> tool) {
     tool->setTag(kPicked);

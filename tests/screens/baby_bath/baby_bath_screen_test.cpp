@@ -165,6 +165,20 @@ TEST_F(BathTest, TheBackButtonLeavesForTheLevelMenuInAnyStep) {
     }
 }
 
+// Each wave starts from the arms' rest angle, so waves stopped half-way do not add up and
+// twist the arms further each time.
+TEST_F(BathTest, EachWaveStartsFromTheArmsRestAngle) {
+    openBath();
+    h.wait(1.0);
+    EXPECT_NEAR(s->leftArm->rotation(), 5, 0.2f);
+    s->Call_HandUp_Animation();
+    EXPECT_EQ(s->leftArm->rotation(), 0);
+    EXPECT_EQ(s->rightArm->rotation(), 0);
+    h.wait(2.0);
+    EXPECT_NEAR(s->leftArm->rotation(), 10, 0.2f);
+    EXPECT_NEAR(s->rightArm->rotation(), -10, 0.2f);
+}
+
 // --- the whole bath in three window shapes -----------------------------------------------
 
 class BathWindowTest : public BathTest, public ::testing::WithParamInterface<Size> {};

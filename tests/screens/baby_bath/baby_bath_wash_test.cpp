@@ -199,5 +199,41 @@ TEST_F(BathWashTest, WhileTheHairIsRubbedFussingAndCryingAlternateEveryTwoAndAQu
     EXPECT_TRUE(timesOfSound("crying-18.mp3", after).empty());
 }
 
+// A bottle caught while it slides in pours where it should, and the hand stays away.
+TEST_F(BathWashTest, ABottleCaughtWhileItSlidesInPoursOverTheTub) {
+    openBath();
+    playTo(kToys);
+    size_t from = h.mark();
+    dropAllToys();
+    const double lastToy = waitForBurst(from);
+    // 1.5 s to the bubble bath, then 0.6 s of its 0.9 s slide.
+    h.wait(lastToy + 2.1 - now());
+    ASSERT_EQ(Tool_Index, kBubbleBath);
+    ASSERT_GT(s->shampooBottle->position().x, 0);
+    ASSERT_LT(s->shampooBottle->position().x, s->GetPositionMinCompress({320, 0}).x);
+    dragBetween(centreOf(s->shampooBottle), centreOf(s->washTarget), 0.2);
+    ASSERT_EQ(s->shampooBottle->tag(), kDone);
+    h.wait(1.0);
+    EXPECT_EQ(s->shampooBottle->position(), s->GetPositionMinCompress({485, 615}));
+    EXPECT_FALSE(s->hand->isVisible());
+}
+
+// The shower turned on at once after the hair wash rinses with touch off to its end: the
+// hint that the wash's end would show later does not switch touch back on mid-rinse.
+TEST_F(BathWashTest, TheShowerTurnedOnRightAfterTheWashStillRinsesToItsEnd) {
+    openAtHairWash();
+    tapOn(s->shampooBottle);
+    rubOver(s->washTarget, 49);
+    ASSERT_EQ(Tool_Index, kRinseHair);
+    tapOn(s->showerControl);
+    ASSERT_EQ(Tool_Index, kHairRinsing);
+    h.wait(1.5);
+    EXPECT_FALSE(s->touchListener->isEnabled());
+    EXPECT_FALSE(s->hand->isVisible());
+    h.wait(5.0);
+    EXPECT_TRUE(s->touchListener->isEnabled());
+    EXPECT_TRUE(s->hand->isVisible());
+}
+
 }  // namespace
 }  // namespace cradle::testing
