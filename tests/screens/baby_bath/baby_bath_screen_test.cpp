@@ -3,6 +3,7 @@
 // played to the dress-up screen in three window shapes.
 #include <cmath>
 
+#include "engine/particles/particle_system.hpp"
 #include "shell/game_app.hpp"
 #include "tests/screens/baby_bath/bath_fixture.hpp"
 
@@ -177,6 +178,20 @@ TEST_F(BathTest, EachWaveStartsFromTheArmsRestAngle) {
     h.wait(2.0);
     EXPECT_NEAR(s->leftArm->rotation(), 10, 0.2f);
     EXPECT_NEAR(s->rightArm->rotation(), -10, 0.2f);
+}
+
+// The bath's long sparkles (above the tub after the toys and the pour) last 3.5 s.
+TEST_F(BathTest, TheBathsSparklesLastThreeAndAHalfSeconds) {
+    openBath();
+    s->CallParticalLong({123, 456}, "newParticles_3.plist");
+    Ref<ParticleSystem> burst = s->particle;
+    ASSERT_TRUE(burst);
+    EXPECT_EQ(burst->parent(), s.get());
+    EXPECT_EQ(burst->localZOrder(), 1001);
+    h.wait(3.5 - kFrame);
+    EXPECT_EQ(burst->parent(), s.get());
+    h.frame();
+    EXPECT_EQ(burst->parent(), nullptr);
 }
 
 // --- the whole bath in three window shapes -----------------------------------------------
