@@ -23,19 +23,19 @@ void S::openTap() {
     // The stream grows down from the spout, then runs for 4.95 s.
     waterStream->runAction(act::sequence(
         {act::delay(0.35), act::scaleTo(1.0, minFactor),
-         act::repeat(act::animate({"Baby_Bath_water_animation_2.png",
-                                   "Baby_Bath_water_animation_3.png",
-                                   "Baby_Bath_water_animation_1.png"},
-                                  0.15),
-                     11)}));
+         act::repeat(
+             act::animate({"Baby_Bath_water_animation_2.png", "Baby_Bath_water_animation_3.png",
+                           "Baby_Bath_water_animation_1.png"},
+                          0.15),
+             11)}));
     // The tub is full 6.1 s after the tap.
     bathWater->runAction(act::sequence({act::delay(1.1), act::scaleTo(5.0, minFactor)}));
-    waterSurface->runAction(act::sequence({act::delay(1.1), act::scaleTo(5.0, minFactor),
-                                           act::call([this] { Completed_Call(); })}));
+    waterSurface->runAction(act::sequence(
+        {act::delay(1.1), act::scaleTo(5.0, minFactor), act::call([this] { Completed_Call(); })}));
     auto runningWater = [this] { return act::call([this] { CallSound("shower_new_1.mp3"); }); };
-    waterSurface->runAction(act::sequence({act::delay(0.45), runningWater(), act::delay(1.8),
-                                           runningWater(), act::delay(1.8), runningWater(),
-                                           act::delay(1.8), runningWater()}));
+    waterSurface->runAction(
+        act::sequence({act::delay(0.45), runningWater(), act::delay(1.8), runningWater(),
+                       act::delay(1.8), runningWater(), act::delay(1.8), runningWater()}));
 
     // The baby laughs three times, and claps and waves twice.
     auto laugh = [] { return act::animate({kLipsLaugh, kLipsSmile}, 1.0); };
@@ -43,8 +43,8 @@ void S::openTap() {
         act::sequence({laugh(), act::delay(0.7), laugh(), act::delay(0.7), laugh()}));
     auto clap = [this] { return act::call([this] { Call_HandClapping_Animation(); }); };
     auto wave = [this] { return act::call([this] { Call_HandUp_Animation(); }); };
-    babyLips->runAction(act::sequence({clap(), act::delay(1.5), wave(), act::delay(1.5), clap(),
-                                       act::delay(1.5), wave()}));
+    babyLips->runAction(act::sequence(
+        {clap(), act::delay(1.5), wave(), act::delay(1.5), clap(), act::delay(1.5), wave()}));
 }
 
 // --- the toys --------------------------------------------------------------------------------
@@ -67,10 +67,11 @@ void S::Call_Toy() {
                       .target = floatingToys[i],
                       .away = AwayBehaviour::JumpBack,
                       .onDrop = [this, i] { placeToy(i + 1); },
-                      .onAway = [this, i] {
-                          dragToyIndex = -1;
-                          floatingToys[i]->setVisible(false);
-                      }});
+                      .onAway =
+                          [this, i] {
+                              dragToyIndex = -1;
+                              floatingToys[i]->setVisible(false);
+                          }});
     HandMove_Call();
 }
 
@@ -87,9 +88,13 @@ void S::pickToy() {
     dragHomePoint = toy->position();
 }
 
-void S::dragToy() { toyDrags.move(); }
+void S::dragToy() {
+    toyDrags.move();
+}
 
-void S::releaseToy() { toyDrags.release(); }
+void S::releaseToy() {
+    toyDrags.release();
+}
 
 void S::placeToy(int number) {
     Sprite& toy = *toys[number - 1];

@@ -85,11 +85,15 @@ void S::buildLayout() {
     layOut<S>(*this, kBehindTheWater);
     // Each water sprite ripples in a grid of its own, one pass every 45 s and 50 s; both
     // start at scale 0 and the tap fills them.
-    const Placement water{.image = "Baby_Bath_water.png", .position = {100, 520}, .scale = {0, 0}, .anchor = {0.1f, 0.5f}};
+    const Placement water{.image = "Baby_Bath_water.png",
+                          .position = {100, 520},
+                          .scale = {0, 0},
+                          .anchor = {0.1f, 0.5f}};
     bathWaterGrid = makeWaveGrid(45.0);
     bathWater = place(water, bathWaterGrid);
     layOut<S>(*this, kBaby);
-    layOut<S>(*this, {.parent = &S::babyBody, .mapping = Local, .scaleBy = By::Absolute}, kBabyParts);
+    layOut<S>(*this, {.parent = &S::babyBody, .mapping = Local, .scaleBy = By::Absolute},
+              kBabyParts);
     ballShoulderLeft->setRotation(20);
     ballShoulderRight->setRotation(-20);
     ballArmLeft->setRotation(25);
@@ -102,7 +106,9 @@ void S::buildLayout() {
     layOut<S>(*this, kInFrontOfTheWater);
 }
 
-void S::startBreathing() { babyBody->runAction(idleAction(kBreathing, *babyBody)); }
+void S::startBreathing() {
+    babyBody->runAction(idleAction(kBreathing, *babyBody));
+}
 
 Ref<GridNode> S::makeWaveGrid(double secondsPerPass) {
     // The grid has no position of its own: its water sprite is placed in screen points.

@@ -53,9 +53,9 @@ void S::Call_Fuvaro_On() {
     steps.advance();
     auto thenHint = act::call([this] { HandMove_Call(); });
     if (rinsingHair) {
-        hairFoam->runAction(act::sequence({act::delay(0.35),
-                                           act::call([this] { Call_HandOnFace_Animation(); }),
-                                           act::fadeOut(6.0), thenHint}));
+        hairFoam->runAction(
+            act::sequence({act::delay(0.35), act::call([this] { Call_HandOnFace_Animation(); }),
+                           act::fadeOut(6.0), thenHint}));
     } else {
         bodyFoam->runAction(act::sequence({act::delay(0.35), act::fadeOut(6.0), thenHint}));
         faceFoam->runAction(act::sequence({act::delay(0.35), act::fadeOut(6.0)}));
@@ -69,8 +69,8 @@ void S::Call_Fuvaro_On() {
                                             burst(sprays[1]), act::delay(0.1), burst(sprays[2])}));
     // The shower sounds every 1.85 s while it runs; turning it off stops the control.
     CallSound("shower_new.mp3");
-    showerControl->runAction(act::repeatForever(act::sequence(
-        {act::delay(1.85), act::call([this] { CallSound("shower_new.mp3"); })})));
+    showerControl->runAction(act::repeatForever(
+        act::sequence({act::delay(1.85), act::call([this] { CallSound("shower_new.mp3"); })})));
 
     stopHand();
     showerControl->setTag(kPicked);
@@ -166,9 +166,9 @@ void S::finishSoap() {
     soap->runAction(act::sequence({act::moveTo(0.65, dragHomePoint), act::moveTo(1.25, away)}));
     for (Sprite* box : {soapBox.get(), soapBoxFront.get()})
         box->runAction(act::sequence({act::delay(0.65), act::moveTo(1.25, away)}));
-    soap->runAction(act::sequence({act::delay(0.35),
-                                   act::call([this] { CallSound("completion.mp3"); }),
-                                   act::delay(0.2), hintUnlessMovedOn()}));
+    soap->runAction(
+        act::sequence({act::delay(0.35), act::call([this] { CallSound("completion.mp3"); }),
+                       act::delay(0.2), hintUnlessMovedOn()}));
 }
 
 // --- the ball game -----------------------------------------------------------------------------
@@ -183,8 +183,8 @@ void S::Ball_Animation_Call() {
     for (Sprite* part : {ballShoulderLeft.get(), ballShoulderRight.get(), ballArmLeft.get(),
                          ballArmRight.get(), ballClapLeft.get(), ballClapRight.get()})
         part->stopAllActions();
-    for (Sprite* part : {ballShoulderLeft.get(), ballShoulderRight.get(), ballArmLeft.get(),
-                         ballArmRight.get()})
+    for (Sprite* part :
+         {ballShoulderLeft.get(), ballShoulderRight.get(), ballArmLeft.get(), ballArmRight.get()})
         part->setVisible(true);
     ballClapLeft->setVisible(false);
     ballClapRight->setVisible(false);
@@ -203,8 +203,7 @@ void S::Ball_UpGo() {
 
 void S::Ball_DownGo() {
     ballPose(kLipsSmile, false);
-    ball->runAction(act::sequence({act::show(),
-                                   act::moveTo(0.6, GetPositionMinCompress(kBallHeld)),
+    ball->runAction(act::sequence({act::show(), act::moveTo(0.6, GetPositionMinCompress(kBallHeld)),
                                    act::delay(2.0), act::call([this] { Ball_UpGo(); })}));
     nextButton->runAction(act::sequence({act::delay(2.2), act::show()}));
 }
@@ -238,14 +237,14 @@ void S::tapNextPlaceOrToy() {
 void S::playWithToy(int number) {
     Sprite& toy = *floatingToys[number - 1];
     Audio::instance().stopAllEffects();
-    toy.runAction(act::sequence({act::scaleTo(0.15, minFactor), act::scaleTo(0.15, 1.15f * minFactor)}));
+    toy.runAction(
+        act::sequence({act::scaleTo(0.15, minFactor), act::scaleTo(0.15, 1.15f * minFactor)}));
     CallSound(kToyRows[number - 1].playSound);
     Call_HandPlayToy_Animation();
-    toy.runAction(act::sequence({act::delay(2.0),
-                                 act::call([this] { Call_HandClapping_Animation(); }),
-                                 act::delay(2.0),
-                                 act::call([this] { Call_HandPlayToy_Animation(); }),
-                                 act::delay(2.0), act::call([this] { Call_HandUp_Animation(); })}));
+    toy.runAction(
+        act::sequence({act::delay(2.0), act::call([this] { Call_HandClapping_Animation(); }),
+                       act::delay(2.0), act::call([this] { Call_HandPlayToy_Animation(); }),
+                       act::delay(2.0), act::call([this] { Call_HandUp_Animation(); })}));
 }
 
 }  // namespace cradle

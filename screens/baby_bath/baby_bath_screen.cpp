@@ -82,9 +82,13 @@ void S::onTouchDown() {
         leaveForDressUp();
 }
 
-void S::onTouchMove() { steps.touchMove(); }
+void S::onTouchMove() {
+    steps.touchMove();
+}
 
-void S::onTouchUp() { steps.touchUp(); }
+void S::onTouchUp() {
+    steps.touchUp();
+}
 
 // --- the hand hint -------------------------------------------------------------------------
 
@@ -102,12 +106,13 @@ std::optional<HandHint> S::currentHint() {
         chooseHintToy();
         // 50 window points below the toy, not scaled.
         return HandHint{P::screen(hintToy->position() - Vec2(0, 50)),
-                        P::compress(toyHintTarget(hintToy).x, toyHintTarget(hintToy).y), 1.0,
-                        false};
+                        P::design(Mapping::Compress, toyHintTarget(hintToy)), 1.0, false};
     }
-    // The rub steps: the hand taps on the waiting tool, rubs at the target while the tool
-    // is picked, and shows nothing in between.
-    Ref<Sprite> tool = Tool_Index == kHairWash ? shampooBottle : Tool_Index == kSoap ? soapBox : nullptr;
+    // The rub steps: the table's hint taps on the waiting tool; once the tool is picked the
+    // hand rubs at the target instead; when it is done there is no hand.
+    Ref<Sprite> tool;
+    if (Tool_Index == kHairWash) tool = shampooBottle;
+    if (Tool_Index == kSoap) tool = soapBox;
     if (tool && tool->tag() == kPicked) {
         auto atTarget = [](float dx) { return P::relativeTo(&S::washTarget, {dx, -20}); };
         return HandHint{atTarget(65), atTarget(100), 0.35, false};
@@ -131,7 +136,9 @@ Vec2 S::toyHintTarget(const Ref<Sprite>& toy) const {
 
 // --- the end of steps 2, 4 and 6 -------------------------------------------------------------
 
-Vec2 S::aboveTheTub() const { return bathtub->position() + Vec2(0, 100 * minFactor); }
+Vec2 S::aboveTheTub() const {
+    return bathtub->position() + Vec2(0, 100 * minFactor);
+}
 
 void S::Completed_Call() {
     switch (Tool_Index) {
@@ -149,13 +156,15 @@ void S::Completed_Call() {
                 if (toy->isVisible()) return;
             CallSound("babycleaning.mp3");
             CallParticalLong(aboveTheTub(), "newParticles_3.plist");
-            runAction(act::sequence({act::delay(1.5), act::call([this] { Call_LiquidFor_Fin(); })}));
+            runAction(
+                act::sequence({act::delay(1.5), act::call([this] { Call_LiquidFor_Fin(); })}));
             break;
         case kBubbleBath:
             RandomSound();
             shampooBottle->runAction(act::moveTo(0.75, GetPositionMinCompress(kBottleGoneRight)));
             CallParticalLong(aboveTheTub(), "newParticles_3.plist");
-            runAction(act::sequence({act::delay(0.5), act::call([this] { Call_BubbleAnimation(); })}));
+            runAction(
+                act::sequence({act::delay(0.5), act::call([this] { Call_BubbleAnimation(); })}));
             break;
         default:
             break;
@@ -180,9 +189,9 @@ void S::EyeCloseAnimation() {
 
 void S::Call_HandUp_Animation() {
     CallSound("babyCry1.mp3");
-    for (Sprite* part : {toyShoulderLeft.get(), toyShoulderRight.get(), toyHandLeft.get(),
-                         toyHandRight.get(), fistLeft.get(), fistRight.get(), clapLeft.get(),
-                         clapRight.get()})
+    for (Sprite* part :
+         {toyShoulderLeft.get(), toyShoulderRight.get(), toyHandLeft.get(), toyHandRight.get(),
+          fistLeft.get(), fistRight.get(), clapLeft.get(), clapRight.get()})
         stopAndSetVisible(*part, false);
     // Back to the build pose before waving again, so that a wave stopped half-way does
     // not tilt the next one.
@@ -212,9 +221,8 @@ void S::Call_HandOnFace_Animation() {
     auto rub = [](Sprite& fist, Vec2 at) {
         stopAndSetVisible(fist, true);
         fist.setPosition(at);
-        fist.runAction(act::repeat(act::sequence({act::moveTo(0.45, at - Vec2(0, 10)),
-                                                  act::moveTo(0.45, at)}),
-                                   5));
+        fist.runAction(act::repeat(
+            act::sequence({act::moveTo(0.45, at - Vec2(0, 10)), act::moveTo(0.45, at)}), 5));
     };
     rub(*fistLeft, kFistLeftAt);
     rub(*fistRight, kFistRightAt);

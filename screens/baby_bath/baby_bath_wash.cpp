@@ -42,7 +42,9 @@ constexpr const char* kBubbleBottlePressed = "Baby_Bath_bubbleshampooPressed.png
 constexpr const char* kFussingTimer = "Move_MethodCall";
 
 // A picture change drawn as a one-frame animation.
-Ref<Action> showPicture(const char* image, double seconds) { return act::animate({image}, seconds); }
+Ref<Action> showPicture(const char* image, double seconds) {
+    return act::animate({image}, seconds);
+}
 
 }  // namespace
 
@@ -71,9 +73,10 @@ void S::Call_LiquidFor_Fin() {
     }
     shampooBottle = place({.image = kBubbleBottle, .position = kBottleOffLeft});
     bottleDrag.setProxy(fingerProxy);
-    bottleDrag.add({.sprite = shampooBottle, .target = washTarget, .onDrop = [this] { pourBubbleBath(); }});
-    shampooBottle->runAction(slideIn(kBottleOvershoot, kBottleRest, true,
-                                     act::call([this] { HandMove_Call(); })));
+    bottleDrag.add(
+        {.sprite = shampooBottle, .target = washTarget, .onDrop = [this] { pourBubbleBath(); }});
+    shampooBottle->runAction(
+        slideIn(kBottleOvershoot, kBottleRest, true, act::call([this] { HandMove_Call(); })));
 }
 
 void S::pickBubbleBottle() {
@@ -81,10 +84,14 @@ void S::pickBubbleBottle() {
 }
 
 // Only a picked bottle pours: one dragged again after its pour (tag 3) does nothing.
-void S::dragBubbleBottle() { bottleDrag.move(); }
+void S::dragBubbleBottle() {
+    bottleDrag.move();
+}
 
 // Let go before it reaches the tub, the bottle stays where it is, still picked.
-void S::releaseBubbleBottle() { bottleDrag.release(); }
+void S::releaseBubbleBottle() {
+    bottleDrag.release();
+}
 
 void S::pourBubbleBath() {
     stopHand();
@@ -107,16 +114,16 @@ void S::pourBubbleBath() {
                               act::call([this] { CallSound("pop.aiff"); }),
                               act::together({act::scaleTo(0.001, 0), act::place(start)})});
     };
-    drop->runAction(act::sequence(
-        {act::delay(0.1), fall(), act::delay(0.5), fall(), act::delay(0.5), fall()}));
+    drop->runAction(
+        act::sequence({act::delay(0.1), fall(), act::delay(0.5), fall(), act::delay(0.5), fall()}));
 
     // The bottle is squeezed three times, then the step ends.
     auto press = [] { return showPicture(kBubbleBottlePressed, 0.01); };
     auto release = [] { return showPicture(kBubbleBottle, 0.01); };
-    shampooBottle->runAction(act::sequence(
-        {act::delay(0.1), press(), act::delay(0.8), release(), act::delay(0.85), press(),
-         act::delay(0.8), release(), act::delay(0.85), press(), act::delay(0.8), release(),
-         act::call([this] { Completed_Call(); })}));
+    shampooBottle->runAction(
+        act::sequence({act::delay(0.1), press(), act::delay(0.8), release(), act::delay(0.85),
+                       press(), act::delay(0.8), release(), act::delay(0.85), press(),
+                       act::delay(0.8), release(), act::call([this] { Completed_Call(); })}));
 }
 
 void S::Call_BubbleAnimation() {
@@ -129,21 +136,17 @@ void S::Call_BubbleAnimation() {
 
     CallSound("laughs-50.mp3");
     babyLips->stopAllActions();
-    auto giggle = [] {
-        return act::animate({kLipsSmile, kLipsCalm, kLipsSmile, kLipsCalm}, 0.5);
-    };
-    babyLips->runAction(act::sequence({giggle(),
-                                       act::call([this] { Call_BubbleContinue_Create(); }),
-                                       act::delay(1.0), giggle()}));
+    auto giggle = [] { return act::animate({kLipsSmile, kLipsCalm, kLipsSmile, kLipsCalm}, 0.5); };
+    babyLips->runAction(
+        act::sequence({giggle(), act::call([this] { Call_BubbleContinue_Create(); }),
+                       act::delay(1.0), giggle()}));
 
     // The baby splashes three times; then the hair wash starts and the toys drift.
     auto splash = [this] { return act::call([this] { Call_HandPlayToy_Animation(); }); };
-    shampooBottle->runAction(
-        act::sequence({splash(), act::delay(3.2), act::call([this] { CallSound("laughs-50.mp3"); }),
-                       splash(), act::delay(3.2), splash(), act::delay(3.2),
-                       act::call([this] { Call_HandUp_Animation(); }),
-                       act::call([this] { Call_HeadShampoo(); }),
-                       act::call([this] { Call_Toy_Move(); })}));
+    shampooBottle->runAction(act::sequence(
+        {splash(), act::delay(3.2), act::call([this] { CallSound("laughs-50.mp3"); }), splash(),
+         act::delay(3.2), splash(), act::delay(3.2), act::call([this] { Call_HandUp_Animation(); }),
+         act::call([this] { Call_HeadShampoo(); }), act::call([this] { Call_Toy_Move(); })}));
 
     for (int i = 0; i < kToyCount; ++i)
         floatingToys[i]->runAction(
@@ -151,16 +154,18 @@ void S::Call_BubbleAnimation() {
 }
 
 void S::Call_BubbleContinue_Create() {
-    auto bubble = place({.image = "Baby_Bath_feen_bublle.png",
-                         .mapping = Mapping::Compress,
-                         .position = {static_cast<float>(kFoamLeft + random::crand() % kFoamWidths),
-                                      static_cast<float>(kFoamBottom + random::crand() % kFoamHeights)},
-                         .tag = 1000});
+    auto bubble =
+        place({.image = "Baby_Bath_feen_bublle.png",
+               .mapping = Mapping::Compress,
+               .position = {static_cast<float>(kFoamLeft + random::crand() % kFoamWidths),
+                            static_cast<float>(kFoamBottom + random::crand() % kFoamHeights)},
+               .tag = 1000});
     double rise = 2 + random::crand() % 4;
     Vec2 top{bubble->position().x, GetPositionMinCompress({0, kFoamTop}).y};
     bubble->runAction(act::sequence({act::moveTo(rise, top), act::hide(), act::removeSelf()}));
     // The foam keeps rising for as long as the screen lives.
-    runAction(act::sequence({act::delay(2.15), act::call([this] { Call_BubbleContinue_Create(); })}));
+    runAction(
+        act::sequence({act::delay(2.15), act::call([this] { Call_BubbleContinue_Create(); })}));
 }
 
 void S::Call_Toy_Move() {
@@ -201,8 +206,8 @@ void S::Call_HeadShampoo() {
     shampooBottle->setTexture("Baby_Bath_shampoo.png");
     shampooBottle->setPosition(GetPositionMinCompress(kBottleOffLeft));
     shampooBottle->setTag(kReady);
-    shampooBottle->runAction(slideIn(kBottleOvershoot, kBottleRest, true,
-                                     act::call([this] { HandMove_Call(); })));
+    shampooBottle->runAction(
+        slideIn(kBottleOvershoot, kBottleRest, true, act::call([this] { HandMove_Call(); })));
 }
 
 void S::pickShampoo() {
@@ -221,10 +226,10 @@ void S::finishHairWash() {
     stopHand();
     steps.advance();
     hairFoam->setOpacity(255);
-    shampooBottle->runAction(act::sequence(
-        {act::moveTo(0.65, {840 * minFactor, touchPoint.y}), act::hide(), act::delay(0.35),
-         act::call([this] { CallSound("completion.mp3"); }), act::delay(0.2),
-         hintUnlessMovedOn()}));
+    shampooBottle->runAction(
+        act::sequence({act::moveTo(0.65, {840 * minFactor, touchPoint.y}), act::hide(),
+                       act::delay(0.35), act::call([this] { CallSound("completion.mp3"); }),
+                       act::delay(0.2), hintUnlessMovedOn()}));
 }
 
 // --- the rubs ------------------------------------------------------------------------------

@@ -129,7 +129,8 @@ TEST_F(BathTest, ACancelledDragPutsTheToyBack) {
     EXPECT_EQ(s->toys[3]->tag(), kDone);
 }
 
-class BathToyOrderTest : public BathTest, public ::testing::WithParamInterface<std::array<int, 4>> {};
+class BathToyOrderTest : public BathTest,
+                         public ::testing::WithParamInterface<std::array<int, 4>> {};
 
 TEST_P(BathToyOrderTest, TheFourToysInAnyOrderBringTheBubbleBath) {
     openBath();

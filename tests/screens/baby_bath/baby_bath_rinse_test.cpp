@@ -106,8 +106,9 @@ TEST_F(BathRinseTest, FortyNineSoapRubsFoamTheBodyAndFaceAndTheSoapGoesHome) {
     size_t on = h.mark();
     tapOn(s->showerControl);
     h.wait(0.5);
-    EXPECT_EQ(particlesSince(on), (std::vector<std::string>{"PWShowerPar.plist", "PWShowerPar.plist",
-                                                             "PWShowerPar_1.plist"}));
+    EXPECT_EQ(particlesSince(on),
+              (std::vector<std::string>{"PWShowerPar.plist", "PWShowerPar.plist",
+                                        "PWShowerPar_1.plist"}));
     EXPECT_EQ(Tool_Index, kBodyRinsing);
 }
 

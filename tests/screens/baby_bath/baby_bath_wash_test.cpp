@@ -106,10 +106,9 @@ TEST_F(BathWashTest, ADriftingToyIsNeverRestartedAndToyFourIsMirroredOnlyOnItsWa
     for (const auto& toy : s->floatingToys) EXPECT_EQ(toy->tag(), kPicked);
     for (int n = 1; n <= 4; ++n)
         EXPECT_EQ(s->floatingToys[n - 1]->imageName(),
-                  std::vector<std::string>({"Baby_Bath_toy1_water_Feen.png",
-                                            "Baby_Bath_toy2_water_Feen.png",
-                                            "Baby_Bath_toy3_use_Feen.png",
-                                            "Baby_Bath_toy4_water_Feen.png"})[n - 1]);
+                  std::vector<std::string>(
+                      {"Baby_Bath_toy1_water_Feen.png", "Baby_Bath_toy2_water_Feen.png",
+                       "Baby_Bath_toy3_use_Feen.png", "Baby_Bath_toy4_water_Feen.png"})[n - 1]);
 
     // Toy 1 waits 1 to 3 s, then heads for (240, 505) in 3 s.
     h.wait(4.0);

@@ -41,9 +41,7 @@ protected:
         h.wait(6.2);
     }
     // Step 4: toy `n` from where it is to its own outline.
-    void dropToy(int n) {
-        dragBetween(centreOf(s->toys[n - 1]), centreOf(s->floatingToys[n - 1]));
-    }
+    void dropToy(int n) { dragBetween(centreOf(s->toys[n - 1]), centreOf(s->floatingToys[n - 1])); }
     void dropAllToys() {
         for (int n = 1; n <= 4; ++n) dropToy(n);
     }
@@ -59,9 +57,7 @@ protected:
     // 1.5 s after the last toy the bubble bath comes in, in 0.9 s.
     void waitForBubbleBath() { h.wait(2.5); }
     // Step 6: the bottle over the tub.
-    void pourBubbleBath() {
-        dragBetween(centreOf(s->shampooBottle), centreOf(s->washTarget));
-    }
+    void pourBubbleBath() { dragBetween(centreOf(s->shampooBottle), centreOf(s->washTarget)); }
     // The pour (4.26 s), 0.5 s to the bubbles, 9.6 s of splashing, 0.9 s of the shampoo
     // coming in.
     void waitForShampoo() { h.wait(15.4); }
