@@ -199,6 +199,14 @@ TEST_F(BathTest, TheBathsSparklesLastThreeAndAHalfSeconds) {
 class BathWindowTest : public BathTest, public ::testing::WithParamInterface<Size> {};
 
 TEST_P(BathWindowTest, PlaysTheWholeBathToTheDressUpScreen) {
+    std::vector<int> entered;
+    // Restored however the test ends, so no later test calls into this one's locals.
+    struct ObserverGuard {
+        StepObserver previous;
+        ~ObserverGuard() { setStepObserver(std::move(previous)); }
+    } guard{setStepObserver([&](const StepEntered& step) {
+        if (step.screen == "BabyBath_Screen") entered.push_back(step.to);
+    })};
     openBath(GetParam());
     expectNear(s->bathtub->position(), s->GetPositionMinCompress({343, 399}), "tub");
     expectNear(s->bottomPanel->position(), s->GetPositionMin({320, 110}), "bar");
@@ -238,6 +246,9 @@ TEST_P(BathWindowTest, PlaysTheWholeBathToTheDressUpScreen) {
     h.frame();
     EXPECT_EQ(h.sceneName(), "Baby_DressUp_Screen");
     EXPECT_EQ(leavingOrder(from), kLeavingOrder);
+    // Every step of the table was entered once, in its order; 5 and 7 never.
+    EXPECT_EQ(entered, s->steps.chain());
+    EXPECT_EQ(entered, (std::vector<int>{1, 2, 3, 4, 6, 8, 9, 10, 11, 12, 13, 14, 15}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BathWindowTest,
