@@ -249,6 +249,7 @@ const BurstCase kBurstCases[] = {
     {"DressUp_Screen", Variant::Partical, "ribbon_fall.plist", 500, 1.0},
     {"Hospital_Screen", Variant::Long, "sparkle.plist", 1001, 2.5},
     {"BabyCare_Screen", Variant::Long, "sparkle.plist", 1001, 3.5},
+    {"BabyBath_Screen", Variant::Long, "sparkle.plist", 1001, 3.5},
 };
 
 TEST_F(ScreenBaseTest, BurstsSitOnTheScreenAndGoAfterTheirScreensLifetime) {
