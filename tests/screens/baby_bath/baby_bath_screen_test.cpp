@@ -2,6 +2,7 @@
 // pictures, the hand of each step, the back button in any step, and the whole bath
 // played to the dress-up screen in three window shapes.
 #include <cmath>
+#include <random>
 
 #include "engine/particles/particle_system.hpp"
 #include "shell/game_app.hpp"
@@ -192,6 +193,69 @@ TEST_F(BathTest, TheBathsSparklesLastThreeAndAHalfSeconds) {
     EXPECT_EQ(burst->parent(), s.get());
     h.frame();
     EXPECT_EQ(burst->parent(), nullptr);
+}
+
+// Random taps, drags, rubs, cancels and second fingers, mostly on the bath's things (but
+// never on the back or next button): the bath stays in a step of its table, never leaves
+// touch off for longer than its longest animation (the 6.35 s rinse), and plays on.
+TEST_F(BathTest, RandomTouchesNeverStrandTheBath) {
+    random::seed(11);
+    openBath();
+    std::mt19937 rng(5);
+    auto uniform = [&](float from, float to) {
+        return std::uniform_real_distribution<float>(from, to)(rng);
+    };
+    auto somePoint = [&]() {
+        std::vector<Ref<Node>> things{s->tapHandle, s->washTarget, s->showerControl};
+        for (const auto& list : {s->toys, s->floatingToys})
+            for (const auto& sprite : list)
+                if (sprite) things.push_back(sprite);
+        for (const auto& tool : {s->shampooBottle, s->soap})
+            if (tool) things.push_back(tool);
+        Vec2 p = uniform(0, 1) < 0.7f ? centreOf(things[rng() % things.size()]) +
+                                            Vec2(uniform(-30, 30), uniform(-30, 30))
+                                      : Vec2(uniform(0, 640), uniform(0, 1136));
+        for (const auto& button : {s->backButton, s->nextButton})
+            if (button->boundingBox().containsPoint(p)) p.y -= 200;
+        return p;
+    };
+    for (int gesture = 0; gesture < 700; ++gesture) {
+        Vec2 a = somePoint(), b = somePoint();
+        switch (rng() % 5) {
+            case 0:
+                tapAt(a);
+                break;
+            case 1:
+                dragBetween(a, b, uniform(0.05f, 0.6f));
+                break;
+            case 2:
+                h.rub(a, a + Vec2(40, 0), 1 + rng() % 10, 0.1);
+                h.frame();
+                break;
+            case 3:
+                h.down(a.x, a.y);
+                h.move(b.x, b.y);
+                h.cancel(b.x, b.y);
+                h.frame();
+                break;
+            default:
+                h.down(a.x, a.y, 0);
+                h.down(b.x, b.y, 1);
+                h.move(b.x + 10, b.y, 1);
+                h.up(b.x + 10, b.y, 1);
+                h.move(a.x + 5, a.y, 0);
+                h.up(a.x + 5, a.y, 0);
+                h.frame();
+                break;
+        }
+        ASSERT_STRNE(BabyBath_Screen::stepName(Tool_Index), "") << "gesture " << gesture;
+        for (int frame = 0; frame < 7 * 60 && !s->touchListener->isEnabled(); ++frame) h.frame();
+        ASSERT_TRUE(s->touchListener->isEnabled())
+            << "gesture " << gesture << " in step " << BabyBath_Screen::stepName(Tool_Index);
+    }
+    EXPECT_EQ(h.sceneName(), "BabyBath_Screen");
+    // The gestures play the bath on as far as the ball game.
+    EXPECT_EQ(Tool_Index, kBallGame);
 }
 
 // --- the whole bath in three window shapes -----------------------------------------------
