@@ -79,6 +79,7 @@ TEST_F(BathRinseTest, FortyNineSoapRubsFoamTheBodyAndFaceAndTheSoapGoesHome) {
     tapOn(s->soap);
     EXPECT_EQ(s->soap->tag(), kPicked);
     EXPECT_EQ(s->soapBox->tag(), kPicked);
+    expectHandRubbingAt(s->washTarget);
     EXPECT_FLOAT_EQ(s->babyBody->scaleY(), s->minFactor);
 
     rubOver(s->washTarget, 48);

@@ -146,6 +146,8 @@ TEST_F(BathWashTest, FortyNineRubsOverTheHeadFillTheHairFoam) {
     tapOn(s->shampooBottle);
     EXPECT_EQ(s->shampooBottle->tag(), kPicked);
     EXPECT_EQ(s->dragToyIndex, 2);  // the toggle ran once at once
+    // The hand now rubs at the head.
+    expectHandRubbingAt(s->washTarget);
 
     // Moves away from the head count nothing.
     rubOver(s->bathMat, 20);

@@ -119,6 +119,16 @@ protected:
         ASSERT_EQ(Tool_Index, step) << BabyBath_Screen::stepName(Tool_Index);
     }
 
+    // The hand shuttles between `sprite` + (65, -20) and + (100, -20), times minFactor.
+    void expectHandRubbingAt(const Ref<Sprite>& sprite) {
+        ASSERT_TRUE(s->hand->isVisible());
+        Vec2 from = sprite->position() + Vec2(65, -20) * s->minFactor;
+        Vec2 to = sprite->position() + Vec2(100, -20) * s->minFactor;
+        EXPECT_NEAR(s->hand->position().y, from.y, 0.01f);
+        EXPECT_GE(s->hand->position().x, from.x - 0.01f);
+        EXPECT_LE(s->hand->position().x, to.x + 0.01f);
+    }
+
     Ref<BabyBath_Screen> s;
 };
 
