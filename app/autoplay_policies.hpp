@@ -15,9 +15,4 @@ namespace cradle::app {
 
 std::optional<AutoplayMove> autoplayPolicy(ScreenBase& screen, const AutoplayContext& context);
 
-// The moves a shown hand does not spell out, tried before following it: a rub where the
-// hand only wiggles beside the tool (the hospital's scan), or a drag from a picture the
-// hand does not start on. Nothing for the other screens and steps.
-std::optional<AutoplayMove> autoplayBeforeHint(ScreenBase& screen);
-
 }  // namespace cradle::app

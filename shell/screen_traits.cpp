@@ -33,10 +33,6 @@ std::vector<ScreenTraits> makeTable() {
     meal.handPerAxis = true;
     table.push_back(meal);
 
-    ScreenTraits babyBath = activity("BabyBath_Screen");
-    babyBath.longBurstSeconds = 3.5;
-    table.push_back(babyBath);
-
     return table;
 }
 
