@@ -1413,26 +1413,28 @@ def balloon(arg, name, w, h):
 
 @drawer('kit:oven')
 def oven(arg, name, w, h):
-    # The door (Oven2-4, 330 x 230) sits at (211, 115): it covers x 46 to 376, y 0 to 230.
-    # The knob bases, at scale 0.3, sit at (445, 190) and (445, 120).
+    # 508 x 344 at scale 0.7 on (400, 350): the door (Oven2-4, 330 x 230) at (211, 115)
+    # then lands on (370, 310), where the closed front is drawn, and the knob bases, at
+    # scale 0.3 on (445, 190) and (445, 120), land under the hand's fingertip at
+    # (515 to 550, 370) and (515 to 550, 300).
     pic = Picture(w, h)
     body, line = '#bfe3f7', STEEL_LINE
-    pic.rect(6, 0, w - 12, h - 70, fill=body, stroke=line, width=6, radius=28)
-    pic.rect(20, h - 96, w - 40, 84, fill=STEEL, stroke=line, width=5, radius=22)   # hob top
+    pic.rect(6, 0, w - 12, h - 56, fill=body, stroke=line, width=6, radius=28)
+    pic.rect(20, h - 80, w - 40, 72, fill=STEEL, stroke=line, width=5, radius=22)   # hob top
     for x in range(150, 420, 40):                                  # vent slots
-        pic.rect(x - 12, h - 60, 24, 14, fill='#b9c2cd', stroke=line, width=3, radius=7)
+        pic.rect(x - 12, h - 52, 24, 14, fill='#b9c2cd', stroke=line, width=3, radius=7)
     # the inside, seen when the door is open
     pic.rect(56, 14, 310, 200, fill='#4a3b4f', stroke=line, width=4, radius=14)
     pic.rect(66, 24, 290, 180, fill=pic.linear(0, 24, 0, 204, [(0, '#ffb36b'), (1, '#7a4a4a')]),
              radius=10)
     pic.line([(70, 90), (352, 90)], stroke='#c9d0d9', width=5)
-    # control panel with the knobs' places, a light and a little clock
-    pic.rect(396, 60, 98, 250, fill=P.mix(body, P.WHITE, 0.45), stroke=line, width=4, radius=20)
+    # control panel with the knobs' places and a light
+    pic.rect(398, 70, 96, 186, fill=P.mix(body, P.WHITE, 0.45), stroke=line, width=4, radius=20)
     for y in (190, 120):
         pic.circle(445, y, 32, fill=P.mix(body, line, 0.25))
-    pic.circle(445, 262, 12, fill='#ff8f6b', stroke=line, width=3)
-    pic.circle(445, 262, 5, fill='#ffe0b0')
-    ui.heart(pic, 110, 290, 22, '#ffb3c7')
-    ui.heart(pic, 310, 290, 22, '#ffb3c7')
-    ui.star(pic, 210, 292, 26, 12, '#ffe28a', stroke='#e0b64a', width=3)
+    pic.circle(445, 236, 11, fill='#ff8f6b', stroke=line, width=3)
+    pic.circle(445, 236, 5, fill='#ffe0b0')
+    ui.heart(pic, 110, 248, 18, '#ffb3c7')
+    ui.heart(pic, 310, 248, 18, '#ffb3c7')
+    ui.star(pic, 210, 250, 22, 10, '#ffe28a', stroke='#e0b64a', width=3)
     return pic
