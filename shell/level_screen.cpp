@@ -24,7 +24,13 @@ std::string buttonImage(int number, int variant) {
 
 }  // namespace
 
-LevelScreen::LevelScreen() : ScreenBase(traitsFor("LevelScreen")) {}
+ScreenTraits LevelScreen::classTraits() {
+    ScreenTraits traits;
+    traits.isLevelMenu = true;
+    return traits;
+}
+
+LevelScreen::LevelScreen() : ScreenBase(traitsOf<LevelScreen>()) {}
 
 void LevelScreen::buildLayout() {
     likeButton = place({"LikeButton.png", Mapping::PerAxis, {55, 1081}, {1, 1}, 1});

@@ -12,6 +12,8 @@ namespace cradle {
 
 class LevelScreen : public ScreenBase {
 public:
+    static constexpr const char* kClassName = "LevelScreen";
+    static ScreenTraits classTraits();
     static Ref<LevelScreen> create() { return createScreen<LevelScreen>(); }
 
     // One step of the highlight cycle.

@@ -84,6 +84,20 @@ Ref<Sprite> ScreenBase::place(const Placement& row, const Ref<Node>& parent) {
     return sprite;
 }
 
+// --- points of the touch -------------------------------------------------------------------
+
+Vec2 ScreenBase::touchIn(const Ref<Node>& node) const {
+    return convertBetween(this, node.get(), touchPoint);
+}
+
+Vec2 ScreenBase::touchInParentOf(const Ref<Node>& node) const {
+    return convertBetween(this, node ? node->parent() : nullptr, touchPoint);
+}
+
+bool ScreenBase::touchIsOn(const Ref<Node>& node) const {
+    return node && node->isVisible() && node->boundingBox().containsPoint(touchInParentOf(node));
+}
+
 // --- helpers -------------------------------------------------------------------------------
 
 void ScreenBase::TouchEnable(bool enabled) {
@@ -140,18 +154,22 @@ bool ScreenBase::init() {
     if (!Layer::init()) return false;
     touchListener = TouchListener::create();
     touchListener->onTouchesBegan = [this](const std::vector<Touch>& touches) {
-        touchPoint = toScreenSpace(touches);
+        noteTouch(touches, true);
         onTouchDown();
     };
     // The level menu's move and up handlers store nothing: its touchPoint is always
     // where the last touch went down.
     touchListener->onTouchesMoved = [this](const std::vector<Touch>& touches) {
-        if (!traits_.isLevelMenu) touchPoint = toScreenSpace(touches);
+        noteTouch(touches, !traits_.isLevelMenu);
         onTouchMove();
     };
     touchListener->onTouchesEnded = [this](const std::vector<Touch>& touches) {
-        if (!traits_.isLevelMenu) touchPoint = toScreenSpace(touches);
+        noteTouch(touches, !traits_.isLevelMenu);
         onTouchUp();
+    };
+    touchListener->onTouchesCancelled = [this](const std::vector<Touch>& touches) {
+        noteTouch(touches, !traits_.isLevelMenu);
+        onTouchCancel();
     };
     Director::instance().eventDispatcher().addTouchListener(touchListener, shared_from_this());
 
@@ -200,6 +218,12 @@ void ScreenBase::buildCommonFrame() {
 
 // --- touch -------------------------------------------------------------------------------
 
+void ScreenBase::noteTouch(const std::vector<Touch>& touches, bool storePoint) {
+    if (touches.empty()) return;
+    touchId = touches.front().id;
+    if (storePoint) touchPoint = toScreenSpace(touches);
+}
+
 Vec2 ScreenBase::toScreenSpace(const std::vector<Touch>& touches) const {
     if (touches.empty()) return touchPoint;
     return convertToNodeSpace(Director::instance().convertToScene(touches.front().location));
@@ -226,6 +250,10 @@ void ScreenBase::stopHand() {
     hand->stopAllActions();
     hand->setVisible(false);
     hand->setFlippedX(false);
+}
+
+void ScreenBase::showHint(const HandHint& hint) {
+    shuttleHand(resolve(hint.from), resolve(hint.to), hint.secondsEachWay, hint.mirrored);
 }
 
 void ScreenBase::shuttleHand(Vec2 from, Vec2 to, double secondsEachWay, bool mirrored) {

@@ -22,7 +22,7 @@ std::string numbered(const char* pattern, int number) {
 using namespace dress_gender;
 using namespace item_row;
 
-Baby_DressUp_Screen::Baby_DressUp_Screen() : ScreenBase(traitsFor("Baby_DressUp_Screen")) {}
+Baby_DressUp_Screen::Baby_DressUp_Screen() : ScreenBase(traitsOf<Baby_DressUp_Screen>()) {}
 
 void Baby_DressUp_Screen::startFirstTask() {
     // The step counter is shared with the other screens; this one only sets it.

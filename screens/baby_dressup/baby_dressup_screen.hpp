@@ -27,6 +27,7 @@ inline constexpr int kRaised = 2;
 
 class Baby_DressUp_Screen : public ScreenBase {
 public:
+    static constexpr const char* kClassName = "Baby_DressUp_Screen";
     static Ref<Baby_DressUp_Screen> create() { return createScreen<Baby_DressUp_Screen>(); }
 
     // Raises the item row (after a lowering) and fills it with the items of
