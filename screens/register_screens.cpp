@@ -2,6 +2,7 @@
 
 #include "screens/baby_dressup/baby_dressup_screen.hpp"
 #include "screens/baby_sleep/baby_sleeping_screen.hpp"
+#include "screens/meal/mom_eating_screen.hpp"
 #include "shell/screen_registry.hpp"
 
 namespace cradle {
@@ -10,6 +11,7 @@ namespace cradle {
 void registerScreens() {
     registerScreenClass<Baby_DressUp_Screen>();
     registerScreenClass<Baby_Sleeping_Screen>();
+    registerScreenClass<MomEating_Screen>();
 }
 
 }  // namespace cradle
