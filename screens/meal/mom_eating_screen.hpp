@@ -179,6 +179,8 @@ public:
     void Call_Burger();
     void OrangeJuice_Call();
     void Fill_Juice_Call();
+    // One slot of the ingredient panel as a dish sets it (meal_dishes_layout.hpp).
+    struct IngredientSlot;
     // === end of sandwich, pizza, burger, blender juice ====================================
 
     // --- state ---------------------------------------------------------------------------
@@ -267,6 +269,40 @@ public:
     Ref<Sprite> coconut;
 
     // === sprites of the sandwich, pizza, burger and blender juice ========================
+    // The sandwich: the invisible bread everything is a child of (`pieceList`[0]), and
+    // the knife that cuts it.
+    Ref<Sprite> breadBase;
+    Ref<Sprite> knife;
+    // The pizza: its base (`pieceList`[0]), the sauce layer that is then the area stamped
+    // on (`pieceList`[1]), and the baked copy that fades in while it bakes (`bakedList`).
+    Ref<Sprite> pizzaBase;
+    Ref<Sprite> sauceLayer;
+    Ref<Sprite> bakedPizza;
+    // The burger: the bottom bun (`pieceList`[0]) and the mayonnaise bowl with its dollop.
+    Ref<Sprite> burgerBun;
+    Ref<Sprite> mayoBowl;
+    Ref<Sprite> mayoDollop;
+    // The blender set, children of `blender` (also in `blenderParts`), and the glass.
+    Ref<Sprite> blender;
+    Ref<Sprite> blenderJar;
+    Ref<Sprite> blenderJuice;
+    Ref<Sprite> pourStream;
+    Ref<Sprite> blendAnim;
+    Ref<Sprite> fruitPlate;
+    std::array<Ref<Sprite>, 5> jarPieces;
+    std::array<Ref<Sprite>, 5> platePieces;
+    Ref<Sprite> blenderWater;
+    Ref<Sprite> blenderJarFront;
+    Ref<Sprite> blenderLid;
+    Ref<Sprite> blenderSwitch;
+    Ref<Sprite> waterJug;
+    Ref<Sprite> waterStream;
+    Ref<Sprite> waterInJug;
+    Ref<Sprite> waterJugFront;
+    Ref<Sprite> juiceGlass;
+    Ref<Sprite> glassStraw;
+    Ref<Sprite> glassJuice;
+    Ref<Sprite> glassFront;
     // === end of sprites of the sandwich, pizza, burger and blender juice ==================
 
     // The four menu slots and their ticks, and the six ingredient slots, by slot - 1.
@@ -381,6 +417,35 @@ private:
     void hintStraw();
     void glassReady();
     void juiceDrunk();
+    // --- what the made dishes share (meal_dishes.cpp) -----------------------------------
+    // The side panel goes out and the ingredient panel comes in.
+    void slideInVegPanel();
+    // Sets the six ingredient icons for a dish (available, shown).
+    void setIngredientSlots(std::span<const IngredientSlot> slots);
+    // A sandwich or burger ingredient is used: touch off, its press, the sound, dimmed.
+    void pressIngredient(int slot, std::span<const IngredientSlot> slots);
+    // A dish replaced before it was finished: its pieces hidden, the bottle parked.
+    void putAwayUnfinishedDish();
+    // The next button pulses forever (show; 0.85 x and back, `secondsEachWay` each).
+    void pulseNextButtonForever(double secondsEachWay = 0.35);
+    // --- sandwich (meal_sandwich.cpp) ---------------------------------------------------
+    bool tapSandwichIngredient(int slot);
+    void dropTopSlice();
+    // --- pizza (meal_pizza.cpp) ---------------------------------------------------------
+    bool selectTopping(int slot);
+    void startBaking();
+    void stopOvenShake();
+    // --- burger (meal_burger.cpp) -------------------------------------------------------
+    bool tapBurgerIngredient(int slot);
+    void spreadMayonnaise();
+    void dropTopBun();
+    // --- blender juice (meal_blender.cpp) -----------------------------------------------
+    void buildBlenderSet();
+    void buildJuiceGlass();
+    void tapPlate();
+    void tapWaterJug();
+    void tapLid();
+    void tapSwitch();
     // === end of sandwich, pizza, burger, blender juice: step operations =================
 };
 
