@@ -163,6 +163,8 @@ void S::fruitCheckSalad() {
 // --- egg -------------------------------------------------------------------------------------
 
 void S::Call_Egg() {
+    // The egg can replace a dish left unfinished: its parts go.
+    putAwayUnfinishedDish();
     saladDish->setPosition(GetPositionMinCompress(kDishOffLeft));
     fruitDish->setPosition(GetPositionMinCompress(kDishOffLeft));
     clearPieces();

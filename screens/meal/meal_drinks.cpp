@@ -103,6 +103,11 @@ void S::dragMilkGlass() {
     if (glassDrag) glassDrag->move();
 }
 
+// The glass stays where it is let go and follows the next move.
+void S::letGoGlass() {
+    if (glassDrag) glassDrag->release();
+}
+
 void S::drinkMilk() {
     momMouth->setTexture("MomCare_Cutting_animation_3.png");
     momMouth->runAction(act::sequence({act::delay(3.0), act::animate({"MomCare_Cutting_main_mouth.png"}, 0.01)}));

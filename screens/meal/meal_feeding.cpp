@@ -197,13 +197,19 @@ Ref<Sprite> S::draggedPiece() const {
     return pieceList[static_cast<size_t>(dragPieceIndex)];
 }
 
-void S::pickPiece() {
-    if (!feedDrag) return;
-    // A piece let go away from the mouth (salad, egg) can be picked up again.
+Ref<Sprite> S::pickFed() {
+    if (!feedDrag) return nullptr;
+    // A piece or half let go away from the mouth (salad, egg, pizza) lies where it was
+    // let go, still the dragged one; a touch on it picks it up again, or it could never
+    // be picked again.
     if (Ref<Sprite> lying = feedDrag->picked();
         lying && !feedDrag->isHeld() && lying->tag() == drag_tag::kPicked && touchIsOn(lying))
         lying->setTag(drag_tag::kWaiting);
-    Ref<Sprite> piece = feedDrag->pickAny();
+    return feedDrag->pickAny();
+}
+
+void S::pickPiece() {
+    Ref<Sprite> piece = pickFed();
     if (!piece) return;
     CallSound(kToolSound);
     dragState = 1;
@@ -233,13 +239,8 @@ void S::movePiece() {
     feedDrag->move();
 }
 
-void S::releaseFruitPiece() {
-    if (feedDrag && draggedPiece() && dragState == 1) feedDrag->release();
-}
-
 void S::pickSandwichHalf() {
-    if (!feedDrag) return;
-    Ref<Sprite> half = feedDrag->pickAny();
+    Ref<Sprite> half = pickFed();
     if (!half) return;
     halfHomePoint = half->position();
     CallSound(kToolSound);
@@ -251,14 +252,8 @@ void S::moveSandwichHalf() {
     if (feedDrag && (dragPieceIndex == 1 || dragPieceIndex == 2)) feedDrag->move();
 }
 
-void S::releaseSandwichHalf() {
-    if (feedDrag) feedDrag->release();
-    dragPieceIndex = -1;
-}
-
 void S::pickFinalHalf() {
-    if (!feedDrag) return;
-    Ref<Sprite> half = feedDrag->pickAny();
+    Ref<Sprite> half = pickFed();
     if (!half) return;
     CallSound(kToolSound);
     pickIndex = dragPieceIndex = half == finalLeft ? 1 : 2;
@@ -270,8 +265,12 @@ void S::moveFinalHalf() {
     if (feedDrag && (dragPieceIndex == 1 || dragPieceIndex == 2)) feedDrag->move();
 }
 
-void S::releaseBurgerHalf() {
+// A piece or half let go: what its drag says (back where it was picked, or left
+// lying where it is, still the dragged one). Also when it stays: the finger is up, so
+// the next touch may pick another.
+void S::letGoFed() {
     if (feedDrag) feedDrag->release();
+    if (mealStep == kSandwichCut || mealStep == kSandwichHalves) dragPieceIndex = -1;
 }
 
 void S::deliver() {

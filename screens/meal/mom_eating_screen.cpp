@@ -95,7 +95,7 @@ void S::TouchOnSprite() {
 // --- the menu slots --------------------------------------------------------------------------
 
 bool S::tapMenuSlot(int slot) {
-    const Ref<Sprite>& icon = menuIcons()[slot - 1];
+    Ref<Sprite> icon = menuIcons()[slot - 1];
     if (!touchIsOn(icon) || icon->opacity() != meal_icon::kAvailable) return false;
     hideNextButton();
     TouchEnable(false);
@@ -229,8 +229,7 @@ void S::hideNextButton() {
 
 void S::pulseNextButton() {
     CallPartical(nextButton->position(), kSparkle);
-    nextButton->runAction(act::repeatForever(act::sequence(
-        {act::show(), act::scaleTo(0.35, 0.85f * minFactor), act::scaleTo(0.35, minFactor)})));
+    pulseNextButtonForever(0.35);
 }
 
 void S::tapSkipButton() {

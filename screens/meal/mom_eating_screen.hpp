@@ -352,15 +352,15 @@ private:
     void leaveForLevelMenu();
 
     // --- feeding (meal_feeding.cpp) ------------------------------------------------------
+    // Picks the first piece or half under the touch, if any.
+    Ref<Sprite> pickFed();
     void pickPiece();
     void movePiece();
-    void releaseFruitPiece();
     void pickSandwichHalf();
     void moveSandwichHalf();
-    void releaseSandwichHalf();
     void pickFinalHalf();
     void moveFinalHalf();
-    void releaseBurgerHalf();
+    void letGoFed();
     // A piece or half has met the mouth: the first bite.
     void deliver();
     // `pieceList`[`dragPieceIndex`], or null when the index is out of the list.
@@ -379,6 +379,7 @@ private:
     void stopPouring();
     void takeMilkGlass();
     void dragMilkGlass();
+    void letGoGlass();
     void drinkMilk();
     void milkDrunk();
     void tapCoconut();
