@@ -83,7 +83,7 @@ void S::Call_Burger() {
 }
 
 bool S::tapBurgerIngredient(int slot) {
-    const Ref<Sprite>& icon = vegIcons()[static_cast<size_t>(slot - 1)];
+    Ref<Sprite> icon = vegIcons()[static_cast<size_t>(slot - 1)];
     if (icon->opacity() != meal_icon::kAvailable || stackList.size() <= kTopBun) return false;
     pressIngredient(slot, kBurgerSlots);
     const Ref<Sprite>& layer = stackList[static_cast<size_t>(slot - 1)];

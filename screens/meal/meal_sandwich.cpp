@@ -54,6 +54,9 @@ constexpr Vec2 kLanding[6] = {{187, 195}, {197, 195}, {197, 140}, {197, 175}, {1
 }  // namespace
 
 void S::Call_Sandwich() {
+    // No hint while the sandwich is stacked, not even one left over from an earlier
+    // course.
+    stopHand();
     hideNextButton();
     dishInProgress = 1;
     fruitDish->setPosition(GetPositionMinCompress(kDishOffLeft));
@@ -91,7 +94,7 @@ void S::Call_Sandwich() {
 }
 
 bool S::tapSandwichIngredient(int slot) {
-    const Ref<Sprite>& icon = vegIcons()[static_cast<size_t>(slot - 1)];
+    Ref<Sprite> icon = vegIcons()[static_cast<size_t>(slot - 1)];
     // Only while a sandwich is stacked: before it the panel holds no layers.
     if (icon->opacity() != meal_icon::kAvailable || static_cast<int>(stackList.size()) <= slot) return false;
     pressIngredient(slot, kSandwichSlots);

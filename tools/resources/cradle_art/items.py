@@ -1229,9 +1229,11 @@ def oven_door_open(arg, name, w, h):
 
 @drawer('kit:knob_base')
 def knob_base(arg, name, w, h):
+    # The cap sits at (85, 88) of the base, so the knob is drawn there; the picture reaches
+    # further up and right than the knob, so that at the oven's 0.21 scale the hand's
+    # fingertip, shuttling 35 points across the knob, stays on it.
     pic = Picture(w, h)
-    cx, cy = w / 2, h / 2
-    r = min(w, h) / 2 - 6
+    cx, cy, r = 85, 88, 79
     pic.circle(cx, cy, r, fill='#e9edf2', stroke='#6b7686', width=5)
     for k in range(9):
         a = math.radians(225 - k * 33.75)
@@ -1413,8 +1415,8 @@ def balloon(arg, name, w, h):
 
 @drawer('kit:oven')
 def oven(arg, name, w, h):
-    # 508 x 344 at scale 0.7 on (400, 350): the door (Oven2-4, 330 x 230) at (211, 115)
-    # then lands on (370, 310), where the closed front is drawn, and the knob bases, at
+    # 511 x 344 at scale 0.7 on (400, 350): the door (Oven2-4, 330 x 230) at (211, 115)
+    # then lands on (369, 310), where the closed front is drawn, and the knob bases, at
     # scale 0.3 on (445, 190) and (445, 120), land under the hand's fingertip at
     # (515 to 550, 370) and (515 to 550, 300).
     pic = Picture(w, h)
