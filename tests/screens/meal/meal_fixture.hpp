@@ -106,11 +106,12 @@ protected:
         dragBetween(centreOf(s->milkGlass), centreOf(s->mouthTarget) - Vec2{0, 50}, 0.4);
         h.wait(4.1);
     }
-    // Coconut water: it comes in, is tapped, drunk and goes (0.65 + 0.65 + 4 + 0.65 s).
+    // Coconut water: it comes in, is tapped, drunk and goes (0.65 + 4 + 0.65 s), and the
+    // side panel comes back (0.35 s).
     void drinkCoconut() {
         chooseSlot(3, 0.7);
         tapOn(s->coconut);
-        h.wait(5.4);
+        h.wait(5.7);
     }
 
     // Whether `p` lies on the hand's path from `a` to `b`.
