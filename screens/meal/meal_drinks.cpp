@@ -11,11 +11,10 @@ namespace cradle {
 using S = MomEating_Screen;
 using namespace meal_step;
 using namespace meal_layout;
+using namespace meal_assets;
 
 namespace {
-constexpr const char* kToolSound = "tools_selcet.mp3";
 constexpr const char* kDrinkSound = "drinkGlass.mp3";
-constexpr const char* kDoneBurst = "Complete_TaskPlist.plist";
 constexpr const char* kMilkBottleImage = "MomCare_Cutting_milk.png";
 constexpr Vec2 kBottleRest{260, 340};
 constexpr Vec2 kGlassRest{370, 370};
@@ -110,7 +109,7 @@ void S::letGoGlass() {
 
 void S::drinkMilk() {
     momMouth->setTexture("MomCare_Cutting_animation_3.png");
-    momMouth->runAction(act::sequence({act::delay(3.0), act::animate({"MomCare_Cutting_main_mouth.png"}, 0.01)}));
+    momMouth->runAction(act::sequence({act::delay(3.0), act::animate({kMouthShut}, 0.01)}));
     stopHand();
     Audio::instance().stopAllEffects();
     CallSound(kToolSound);

@@ -15,11 +15,10 @@ namespace cradle {
 using S = MomEating_Screen;
 using namespace meal_step;
 using namespace meal_layout;
+using namespace meal_assets;
 
 namespace {
-constexpr const char* kToolSound = "tools_selcet.mp3";
 constexpr const char* kMouthOpen = "MomCare_Cutting_animation_1.png";
-constexpr const char* kMouthShut = "MomCare_Cutting_main_mouth.png";
 
 enum class Food { Apple, BananaOrKiwi, Watermelon, SaladOrEgg, SandwichLeft, SandwichRight, PizzaHalf, BurgerLeft, BurgerRight };
 // A: two chews at 0.3 s a frame; B: one; G (a gulp): one at 0.5 s a frame.

@@ -45,3 +45,11 @@ inline constexpr Vec2 kDrinkSlots[4] = {{127, 621}, {127, 456}, {127, 291}, {127
 inline constexpr Vec2 kDishMenuPanelScale{0.85f, 0.8f};
 
 }  // namespace cradle::meal_layout
+
+// What the screen's files play and show alike.
+namespace cradle::meal_assets {
+inline constexpr const char* kToolSound = "tools_selcet.mp3";
+inline constexpr const char* kSparkle = "successSparkle_small.plist";
+inline constexpr const char* kDoneBurst = "Complete_TaskPlist.plist";
+inline constexpr const char* kMouthShut = "MomCare_Cutting_main_mouth.png";
+}  // namespace cradle::meal_assets

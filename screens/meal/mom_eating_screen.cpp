@@ -12,10 +12,9 @@ namespace cradle {
 using S = MomEating_Screen;
 using namespace meal_step;
 using namespace meal_layout;
+using namespace meal_assets;
 
 namespace {
-constexpr const char* kToolSound = "tools_selcet.mp3";
-constexpr const char* kSparkle = "successSparkle_small.plist";
 
 // The drinks menu's pictures, by slot.
 constexpr const char* kDrinkIcons[4] = {
@@ -297,7 +296,7 @@ void S::Call_Juice() {
 }
 
 void S::drinkFinished() {
-    momMouth->setTexture("MomCare_Cutting_main_mouth.png");
+    momMouth->setTexture(kMouthShut);
     TouchEnable(true);
     if (usedSlots(4) == 4) {
         finale();

@@ -13,6 +13,14 @@ namespace cradle::testing {
 
 inline constexpr double kFrame = 1.0 / 60.0;
 
+// The window shapes every meal test that plays to an end runs at, and their test names
+// ("At720x1600").
+inline auto mealWindowShapes() { return ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024}); }
+inline std::string windowShapeName(const ::testing::TestParamInfo<Size>& info) {
+    return "At" + std::to_string(static_cast<int>(info.param.width)) + "x" +
+           std::to_string(static_cast<int>(info.param.height));
+}
+
 class MealFixture : public ScreenFixture {
 protected:
     // Opens the screen (a visit after an earlier one: the switch takes effect at the next

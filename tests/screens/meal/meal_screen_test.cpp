@@ -313,12 +313,7 @@ TEST_P(MealWindowTest, PlaysFromTheFruitsToTheShoppingScreen) {
                                          kCoconutDrinking, kMilkPour, kMilkGlass, kMilkDone}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, MealWindowTest,
-                         ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024}),
-                         [](const auto& info) {
-                             return "At" + std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, MealWindowTest, mealWindowShapes(), windowShapeName);
 
 }  // namespace
 }  // namespace cradle::testing
