@@ -300,7 +300,10 @@ void S::blendingDone() {
     CallPartical(blender->position() + Vec2{0, 50 * minFactor}, "Complete_TaskPlist.plist");
     CallSound("completion.mp3");
     TouchEnable(true);
+    // The swirl stops, and goes: left on its last frame it would hang in the air once the
+    // jar is tipped away.
     blendAnim->stopAllActions();
+    blendAnim->setVisible(false);
     blender->stopAllActions();
     blender->setScale(minFactor);
     Audio::instance().stopAllEffects();

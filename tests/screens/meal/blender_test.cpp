@@ -115,6 +115,7 @@ TEST_F(BlenderTest, BlendingRunsFiveAndAHalfSecondsAndTapsMeanwhileDoNothing) {
     EXPECT_TRUE(s->blendAnim->isVisible());
     h.wait(0.25);
     EXPECT_EQ(s->mealStep, kJuicePour);
+    EXPECT_FALSE(s->blendAnim->isVisible()) << "the swirl goes with the jar";
     EXPECT_FLOAT_EQ(s->blender->scale(), s->minFactor);
     EXPECT_EQ(countOf("sound", "completion.mp3", before), 1u);
     EXPECT_EQ(countOf("particle", "Complete_TaskPlist.plist", before), 1u);

@@ -171,13 +171,15 @@ def _panel(w, h, fill, rim, slots=(), slot_fill=None):
 
 @drawer('ui:side_panel')
 def side_panel(arg, name, w, h):
-    return _panel(w, h, '#ffd6a8', P.WHITE,
-                  [(127, y, 78) for y in (655, 485, 315, 135)])
+    # No slot marks: the fruit, dish and drinks menus each put their icons elsewhere.
+    return _panel(w, h, '#ffd6a8', P.WHITE)
 
 
 @drawer('ui:veg_panel')
 def veg_panel(arg, name, w, h):
-    return _panel(w, h, '#c7ecb8', P.WHITE, [(94, y, 52) for y in (595, 525, 415, 305, 195, 85)])
+    # No slot marks: the sandwich, the toppings and the burger place their icons a little
+    # differently, and each icon has its own round plate.
+    return _panel(w, h, '#c7ecb8', P.WHITE)
 
 
 @drawer('ui:dress_panel')

@@ -184,6 +184,30 @@ def blender_lid(arg, name, w, h):
     return pic
 
 
+# --- the oven's closed door, drawn over the pizza inside -----------------------------------
+@drawer('kit:oven_door_glass')
+def oven_door_glass(arg, name, w, h):
+    """The door as the front of the oven while it bakes: its window is tinted glass, so the
+    pizza (drawn between the oven and this front) shows through it."""
+    pic = Picture(w, h)
+    x, y, dw, dh = 6, 6, w - 12, h - 12
+    line = '#6b7686'
+    win = (x + dw * 0.12, y + dh * 0.14, dw * 0.76, dh * 0.52)
+    # the frame around the window, as four bands, so the window itself stays clear
+    pic.rect(x, y, dw, win[1] - y + 8, fill='#e9edf2', radius=18)
+    pic.rect(x, win[1] + win[3] - 8, dw, y + dh - win[1] - win[3] + 8, fill='#e9edf2', radius=18)
+    pic.rect(x, win[1], win[0] - x + 6, win[3], fill='#e9edf2')
+    pic.rect(win[0] + win[2] - 6, win[1], x + dw - win[0] - win[2] + 6, win[3], fill='#e9edf2')
+    pic.rect(x, y, dw, dh, stroke=line, width=5, radius=18)
+    pic.rect(*win, fill=(1.0, 0.75, 0.45, 0.28), stroke=line, width=4, radius=12)
+    pic.polygon([(win[0] + win[2] * 0.1, win[1] + win[3] * 0.85), (win[0] + win[2] * 0.28, win[1] + win[3] * 0.85),
+                 (win[0] + win[2] * 0.16, win[1] + win[3] * 0.15), (win[0] - 2 + win[2] * 0.02, win[1] + win[3] * 0.15)],
+                fill=(1, 1, 1, 0.25))
+    pic.rect(x + dw * 0.2, y + dh * 0.76, dw * 0.6, dh * 0.1, fill='#b9c2cd', stroke=line, width=4,
+             radius=dh * 0.05)
+    return pic
+
+
 # --- the water jug, in its own frame ----------------------------------------------------------
 def _pitcher_outline():
     x0, x1 = JUG_BODY
