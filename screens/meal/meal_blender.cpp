@@ -20,7 +20,6 @@ using namespace meal_layout;
 using namespace meal_dishes;
 
 namespace {
-constexpr const char* kToolSound = "tools_selcet.mp3";
 constexpr const char* kPouring = "add_water.mp3";
 constexpr int kOrange = 2;
 
@@ -297,7 +296,7 @@ void S::startBlending() {
 }
 
 void S::blendingDone() {
-    CallPartical(blender->position() + Vec2{0, 50 * minFactor}, "Complete_TaskPlist.plist");
+    CallPartical(blender->position() + Vec2{0, 50 * minFactor}, kBurst);
     CallSound("completion.mp3");
     TouchEnable(true);
     // The swirl stops, and goes: left on its last frame it would hang in the air once the

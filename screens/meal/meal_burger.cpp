@@ -17,7 +17,6 @@ using namespace meal_layout;
 using namespace meal_dishes;
 
 namespace {
-constexpr const char* kBurst = "Complete_TaskPlist.plist";
 // The top bun's tag once it is on its way down: it comes down only once.
 constexpr int kTopBunDropping = 2;
 
@@ -96,13 +95,7 @@ bool S::tapBurgerIngredient(int slot) {
     layer->setScale(drop.scale);
     layer->setPosition({kLayerX, kWaitingAbove});
     Vec2 landing{kLayerX, drop.y};
-    layer->runAction(act::sequence({act::moveTo(0.7, landing), act::moveTo(0.2, landing + Vec2{0, 25}),
-                                    act::moveTo(0.2, landing), act::call([this] {
-                                        RandomSound();
-                                        CallPartical(mealDish->position(), kBurst);
-                                        TouchEnable(true);
-                                        Fruit_Check_Available();
-                                    })}));
+    layer->runAction(landLayer(landing, &S::Fruit_Check_Available));
     return true;
 }
 
@@ -132,10 +125,7 @@ void S::spreadMayonnaise() {
     mayoDollop->runAction(act::sequence(
         {act::delay(0.66), act::together({act::jumpTo(0.5, {106, -250}, 160, 1), act::scaleTo(0.5, 0)}), act::hide()}));
     stackList.front()->runAction(act::sequence({act::delay(0.66), act::scaleTo(0.5, 1), act::delay(0.35),
-                                                act::call([this] {
-                                                    RandomSound();
-                                                    CallPartical(mealDish->position(), kBurst);
-                                                })}));
+                                                act::call([this] { praiseOnTheDish(); })}));
 }
 
 void S::burgerStackCheck() {
@@ -157,13 +147,7 @@ void S::dropTopBun() {
     top->setScale(1);
     top->setPosition({kTopBunLanding.x, kWaitingAbove});
     top->setLocalZOrder(layerCounter++);
-    top->runAction(act::sequence({act::moveTo(0.7, kTopBunLanding), act::moveTo(0.2, kTopBunLanding + Vec2{0, 25}),
-                                  act::moveTo(0.2, kTopBunLanding), act::call([this] {
-                                      RandomSound();
-                                      CallPartical(mealDish->position(), kBurst);
-                                      TouchEnable(true);
-                                      Comptele_Call();
-                                  })}));
+    top->runAction(landLayer(kTopBunLanding, &S::Comptele_Call));
 }
 
 void S::burgerComplete() {

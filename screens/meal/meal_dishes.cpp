@@ -40,7 +40,7 @@ void S::pressIngredient(int slot, std::span<const IngredientSlot> slots) {
     const IngredientSlot& row = slots[static_cast<size_t>(slot - 1)];
     Sprite& icon = *vegIcons()[static_cast<size_t>(slot - 1)];
     icon.runAction(act::sequence({act::scaleTo(0.25, row.pressedScale), act::scaleTo(0.25, row.scale)}));
-    CallSound("tools_selcet.mp3");
+    CallSound(kToolSound);
     icon.setOpacity(meal_icon::kUsed);
 }
 
@@ -60,6 +60,23 @@ void S::putAwayUnfinishedDish() {
     ketchupBottle->setPosition(GetPositionMinCompress(kProbeParked));
     ketchupStream->stopAllActions();
     ketchupStream->setVisible(false);
+}
+
+// A layer of the sandwich or burger drops onto its point (in its parent's space) with a
+// small bounce; praise and stars; touch back; then `thenDo`.
+Ref<Action> S::landLayer(Vec2 landing, void (S::*thenDo)()) {
+    return act::sequence({act::moveTo(0.7, landing), act::moveTo(0.2, landing + Vec2{0, 25}), act::moveTo(0.2, landing),
+                          act::call([this, thenDo] {
+                              praiseOnTheDish();
+                              TouchEnable(true);
+                              (this->*thenDo)();
+                          })});
+}
+
+// Praise, and stars over the dish.
+void S::praiseOnTheDish() {
+    RandomSound();
+    CallPartical(mealDish->position(), kBurst);
 }
 
 void S::pulseNextButtonForever(double secondsEachWay) {

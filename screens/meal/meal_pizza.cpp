@@ -17,8 +17,6 @@ using namespace meal_layout;
 using namespace meal_dishes;
 
 namespace {
-constexpr const char* kBurst = "Complete_TaskPlist.plist";
-constexpr const char* kToolSound = "tools_selcet.mp3";
 constexpr const char* kBaked = "MomCare_Cutting_pizza_afterbaked.png";
 
 namespace oven_tag {
@@ -107,10 +105,7 @@ bool S::tapKetchupBottle() {
     sauceLayer->runAction(act::sequence(
         {act::delay(0.7), act::show(), act::scaleTo(1.8, kPizzaScale.x * minFactor, kPizzaScale.y * minFactor)}));
     ketchupBottle->runAction(act::sequence(
-        {act::delay(2.7), act::call([this] {
-             RandomSound();
-             CallPartical(mealDish->position(), kBurst);
-         }),
+        {act::delay(2.7), act::call([this] { praiseOnTheDish(); }),
          act::rotateBy(0.15, 70), act::moveTo(0.55, GetPositionMinCompress(kKetchupWaiting)),
          act::moveTo(0.55, GetPositionMinCompress(kKetchupGone)), act::call([this] { Comptele_Call(); })}));
     return true;

@@ -18,7 +18,6 @@ using namespace meal_layout;
 using namespace meal_dishes;
 
 namespace {
-constexpr const char* kBurst = "Complete_TaskPlist.plist";
 constexpr const char* kBreadFromAbove = "anadama_bread1_Normal.png";
 
 // clang-format off
@@ -101,13 +100,7 @@ bool S::tapSandwichIngredient(int slot) {
     const Ref<Sprite>& layer = stackList[static_cast<size_t>(slot)];
     layer->setLocalZOrder(layerCounter++);
     Vec2 landing = kLanding[slot - 1];
-    layer->runAction(act::sequence({act::moveTo(0.7, landing), act::moveTo(0.2, landing + Vec2{0, 25}),
-                                    act::moveTo(0.2, landing), act::call([this] {
-                                        RandomSound();
-                                        CallPartical(mealDish->position(), kBurst);
-                                        TouchEnable(true);
-                                        Fruit_Check_Available();
-                                    })}));
+    layer->runAction(landLayer(landing, &S::Fruit_Check_Available));
     return true;
 }
 
@@ -136,10 +129,7 @@ void S::dropTopSlice() {
     // It slides over the bread, turns over, and comes down on the stack.
     top->runAction(act::sequence({act::delay(1.0), act::moveTo(0.75, {197, 350}), act::scaleTo(0.45, -1, 1)}));
     top->runAction(act::sequence({act::delay(2.2), act::animate({kBreadFromAbove}, 0.01), act::delay(0.25),
-                                  act::moveTo(0.75, {197, 245}), act::call([this] {
-                                      RandomSound();
-                                      CallPartical(mealDish->position(), kBurst);
-                                  }),
+                                  act::moveTo(0.75, {197, 245}), act::call([this] { praiseOnTheDish(); }),
                                   act::delay(0.2), act::call([this] { Ready_Sandwish(); })}));
 }
 
@@ -180,10 +170,7 @@ void S::Ready_Sandwish() {
 
     // The knife comes in by itself, saws across and leaves; then the halves part.
     knife->runAction(act::sequence({act::delay(0.5), act::jumpTo(0.7, {266, 395}, 150, 1),
-                                    act::moveTo(1.5, {-30, 167}), act::call([this] {
-                                        RandomSound();
-                                        CallPartical(mealDish->position(), kBurst);
-                                    }),
+                                    act::moveTo(1.5, {-30, 167}), act::call([this] { praiseOnTheDish(); }),
                                     act::moveTo(0.3, {-600, 167})}));
     knife->runAction(act::sequence({act::delay(0.5), act::delay(0.75), act::rotateTo(0.2, 30), act::delay(0.3),
                                     act::rotateTo(0.2, 20), act::delay(0.3), act::rotateTo(0.2, 30),

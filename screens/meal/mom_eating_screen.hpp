@@ -427,6 +427,10 @@ private:
     void pressIngredient(int slot, std::span<const IngredientSlot> slots);
     // A dish replaced before it was finished: its pieces hidden, the bottle parked.
     void putAwayUnfinishedDish();
+    // A stacked layer's drop onto `landing` with its bounce, praise and stars, then touch
+    // on and `thenDo`.
+    Ref<Action> landLayer(Vec2 landing, void (MomEating_Screen::*thenDo)());
+    void praiseOnTheDish();
     // The next button pulses forever (show; 0.85 x and back, `secondsEachWay` each).
     void pulseNextButtonForever(double secondsEachWay = 0.35);
     // --- sandwich (meal_sandwich.cpp) ---------------------------------------------------

@@ -97,15 +97,7 @@ TEST_F(BlenderTest, WaterThenLidThenSwitchEachWhereTheHandPoints) {
 
 TEST_F(BlenderTest, BlendingRunsFiveAndAHalfSecondsAndTapsMeanwhileDoNothing) {
     openOrange();
-    tapAtHintedPoint();
-    h.wait(2.3);
-    tapAtHintedPoint();
-    h.wait(2.3);
-    tapAtHintedPoint();
-    h.wait(0.6);
-    tapAtHintedPoint();
-    h.wait(0.25);
-    ASSERT_EQ(s->mealStep, kJuiceBlending);
+    switchOnTheBlender();
     size_t before = h.mark();
     EXPECT_TRUE(touchOn()) << "touch stays on while it blends";
     for (const Ref<Sprite>& part : {s->blenderJar, s->blenderSwitch, s->blenderLid, s->fruitPlate}) tapOn(part);

@@ -85,7 +85,8 @@ protected:
             tapAt(centreOf(s->sauceLayer) + offset + Vec2{8.0f * static_cast<float>(i), 0});
         }
     }
-    void bakeThePizza() {
+    // Next, then the oven's mouth and both knobs where the hand points: baking starts.
+    void turnTheOvenOn() {
         pressNext();
         h.wait(0.5);
         tapAtHintedPoint();
@@ -93,6 +94,10 @@ protected:
         tapAtHintedPoint();
         h.wait(0.4);
         tapAtHintedPoint();
+        ASSERT_EQ(s->mealStep, meal_step::kPizzaBaking);
+    }
+    void bakeThePizza() {
+        turnTheOvenOn();
         h.wait(7.25 + 1.3);
         ASSERT_EQ(s->mealStep, meal_step::kPizzaHalves);
     }
@@ -145,7 +150,7 @@ protected:
     }
     // Plate, jug, lid and switch, each tapped where the hand points, each animation let
     // run; then blending (5.55 s).
-    void fillAndBlend() {
+    void switchOnTheBlender() {
         tapAtHintedPoint();
         h.wait(2.3);
         tapAtHintedPoint();
@@ -153,7 +158,12 @@ protected:
         tapAtHintedPoint();
         h.wait(0.6);
         tapAtHintedPoint();
-        h.wait(0.25 + 5.55 + 0.1);
+        h.wait(0.25);
+        ASSERT_EQ(s->mealStep, meal_step::kJuiceBlending);
+    }
+    void fillAndBlend() {
+        switchOnTheBlender();
+        h.wait(5.55 + 0.1);
         ASSERT_EQ(s->mealStep, meal_step::kJuicePour);
     }
     // The jar, then the straw, then drinking to the end (the glass leaves in 0.5 s).

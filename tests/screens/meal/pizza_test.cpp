@@ -22,14 +22,7 @@ protected:
         sauceThePizza();
         tapOn(veg(2));
         stamp(4);
-        pressNext();
-        h.wait(0.5);
-        tapAtHintedPoint();
-        h.wait(0.8);
-        tapAtHintedPoint();
-        h.wait(0.4);
-        tapAtHintedPoint();
-        ASSERT_EQ(s->mealStep, kPizzaBaking);
+        turnTheOvenOn();
     }
 };
 
