@@ -9,9 +9,9 @@ namespace cradle {
 
 // One line per screen class; its name and traits come from the class.
 void registerScreens() {
+    registerScreenClass<MomEating_Screen>();
     registerScreenClass<Baby_DressUp_Screen>();
     registerScreenClass<Baby_Sleeping_Screen>();
-    registerScreenClass<MomEating_Screen>();
 }
 
 }  // namespace cradle
