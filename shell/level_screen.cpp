@@ -26,7 +26,9 @@ std::string buttonImage(int number, int variant) {
 
 ScreenTraits LevelScreen::classTraits() {
     ScreenTraits traits;
-    traits.isLevelMenu = true;
+    traits.compressCentring = ScreenTraits::CompressCentring::PushRightBy568;
+    traits.hasActivityFrame = false;
+    traits.movesAndUpsStoreTouch = false;
     return traits;
 }
 
@@ -41,6 +43,9 @@ void LevelScreen::buildLayout() {
         levelIcons[i]->setScale(0);
     }
 }
+
+// The back key only ends the run.
+void LevelScreen::onBackKey() { Director::instance().end(); }
 
 void LevelScreen::startFirstTask() {
     // Pop-in: all six at once; the last one also plays the jump sound at its peak and

@@ -37,6 +37,7 @@ protected:
     void buildLayout() override;
     void startFirstTask() override;
     void onTouchDown() override;
+    void onBackKey() override;
 };
 
 }  // namespace cradle

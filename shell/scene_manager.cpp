@@ -7,7 +7,6 @@
 #include "engine/resources/texture.hpp"
 #include "shell/level_screen.hpp"
 #include "shell/placeholder_screen.hpp"
-#include "shell/screen_registry.hpp"
 
 namespace cradle {
 namespace {
@@ -21,20 +20,13 @@ const char* const kActivityScreens[] = {
 std::map<std::string, SceneManager::Factory>& registry() {
     static std::map<std::string, SceneManager::Factory> factories = [] {
         std::map<std::string, SceneManager::Factory> made;
+        // The shell's own screen; the activity screens register themselves.
+        made[LevelScreen::kClassName] = [] { return Ref<Layer>(LevelScreen::create()); };
         for (const char* name : kActivityScreens)
             made[name] = [name] { return Ref<Layer>(PlaceholderScreen::create(name)); };
         return made;
     }();
     return factories;
-}
-
-// The shell's own screen, registered the way the activity screens are.
-void registerShellScreens() {
-    static const bool registered = [] {
-        registerScreenClass<LevelScreen>();
-        return true;
-    }();
-    (void)registered;
 }
 
 }  // namespace
@@ -52,7 +44,6 @@ void SceneManager::go(const Ref<Layer>& screen, const std::string& className) {
 }
 
 bool SceneManager::openByName(const std::string& className) {
-    registerShellScreens();
     auto found = registry().find(className);
     if (found == registry().end()) return false;
     // The next screen loads its art afresh; the old screen's pictures go with it.
@@ -68,7 +59,6 @@ void SceneManager::registerScreen(const std::string& className, Factory factory)
 }
 
 std::vector<std::string> SceneManager::screenNames() {
-    registerShellScreens();
     std::vector<std::string> names{"LevelScreen"};
     for (const char* name : kActivityScreens) names.push_back(name);
     for (const auto& [name, factory] : registry())
@@ -76,10 +66,7 @@ std::vector<std::string> SceneManager::screenNames() {
     return names;
 }
 
-bool SceneManager::hasScreen(const std::string& className) {
-    registerShellScreens();
-    return registry().count(className) > 0;
-}
+bool SceneManager::hasScreen(const std::string& className) { return registry().count(className) > 0; }
 
 void SceneManager::OnLevelScreen() { openByName("LevelScreen"); }
 void SceneManager::OnMomEating_Screen() { openByName("MomEating_Screen"); }

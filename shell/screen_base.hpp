@@ -8,8 +8,10 @@
 // the next thing to do, and leaves in one order: its sound, the switch, the interstitial.
 //
 // Where the screens differ (z-orders, particle lifetimes, the hand's mapping and scale,
-// whether the back key is heard), the difference is data: a `ScreenTraits` value that
-// each screen passes to the base.
+// whether the back key is heard, the level menu's own centring and bare frame), the
+// difference is data: a `ScreenTraits` value that each screen class declares
+// (shell/screen_registry.hpp) and passes to the base; what the level menu does instead
+// of the activity screens (its back key) it overrides.
 //
 // Build order (`init`): the layer, the touch listener, the factors, the common sprites
 // (background, banner placeholder, back button, overlay, hand), the screen's own
@@ -24,6 +26,7 @@
 // Sections: traits; factory; mappings; helpers; the common frame; touch; leaving; hand.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +43,17 @@ class ParticleSystem;
 struct ScreenTraits {
     // The screen's class name, which is also the running scene's name.
     std::string className;
-    bool isLevelMenu = false;
+    // How `GetPositionMinCompress` centres the design on a window of another shape: the
+    // activity screens lift it by (yFactor - minFactor) x 320; the level menu pushes it
+    // right by (xFactor - minFactor) x 568 and lifts it by 100 on the classic tablet sizes.
+    enum class CompressCentring { LiftBy320, PushRightBy568 };
+    CompressCentring compressCentring = CompressCentring::LiftBy320;
+    // The activity frame: the banner placeholder, back button, overlay and hand, and the
+    // `BannerShow_Header` call (the level menu has none of them).
+    bool hasActivityFrame = true;
+    // The move and up handlers store the touch (the level menu's store nothing: its
+    // `touchPoint` is always where the last touch went down).
+    bool movesAndUpsStoreTouch = true;
     // The back key (code 6) ends the run; the meal screen does not listen for it.
     bool listensForBackKey = true;
     int overlayZOrder = 1000;
@@ -121,6 +134,14 @@ public:
     // The same for a hint row, its points resolved now.
     void showHint(const HandHint& hint);
 
+    // --- what a machine player reads -------------------------------------------------
+    // The hand's path while it shuttles, in the screen's space; nothing while it is hidden.
+    struct ShownHint {
+        Vec2 from;
+        Vec2 to;
+    };
+    std::optional<ShownHint> shownHint() const;
+
     // --- helpers ---------------------------------------------------------------------
     void TouchEnable(bool enabled);
     void CallSound(const std::string& file);
@@ -186,14 +207,18 @@ private:
                double lifeSeconds);
 
     ScreenTraits traits_;
+    // The path of the latest `shuttleHand`, until `stopHand` (a screen that moves the hand
+    // its own way shows no path here).
+    ShownHint handPath_;
+    bool handPathShown_ = false;
 };
 
 // The praise rotation: the sound for a value read from "sound_1" and the value that
-// follows it. Values above 12 have no row.
+// follows it. A value outside 0 to 12 gets the row of 0.
 struct PraiseRow {
     const char* sound;
     int next;
 };
-const PraiseRow* praiseRowFor(int storedValue);
+const PraiseRow& praiseRowFor(int storedValue);
 
 }  // namespace cradle

@@ -3,13 +3,16 @@
 // declares its own traits takes its row out of the table.
 #include <map>
 
+#include "shell/level_screen.hpp"
 #include "shell/screen_base.hpp"
 
 namespace cradle {
 namespace {
 
 std::map<std::string, ScreenTraits>& registered() {
-    static std::map<std::string, ScreenTraits> traits;
+    // The shell's own screen is known from the start.
+    static std::map<std::string, ScreenTraits> traits{
+        {LevelScreen::kClassName, traitsOf<LevelScreen>()}};
     return traits;
 }
 
@@ -21,22 +24,6 @@ ScreenTraits activity(const char* name) {
 
 std::vector<ScreenTraits> makeTable() {
     std::vector<ScreenTraits> table;
-
-    ScreenTraits meal = activity("MomEating_Screen");
-    meal.listensForBackKey = false;
-    meal.overlayZOrder = 100;
-    meal.burstZOrder = 505;
-    meal.ribbonBurstLastsLonger = true;
-    meal.handPerAxis = true;
-    table.push_back(meal);
-
-    ScreenTraits shopping = activity("Shopping_Screen");
-    shopping.ribbonBurstLastsLonger = true;
-    shopping.handPerAxis = true;
-    shopping.handScaledByMinFactor = false;
-    table.push_back(shopping);
-
-    table.push_back(activity("DressUp_Screen"));
 
     ScreenTraits hospital = activity("Hospital_Screen");
     hospital.longBurstSeconds = 2.5;

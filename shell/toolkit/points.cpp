@@ -6,36 +6,23 @@
 
 namespace cradle {
 
+ScreenPoint::ScreenPoint(Kind kind, Mapping mapping, Vec2 point, NodeOf node, NodesOf nodes)
+    : kind_(kind), mapping_(mapping), point_(point), node_(std::move(node)), nodes_(std::move(nodes)) {}
+
 ScreenPoint ScreenPoint::design(Mapping mapping, Vec2 point) {
-    ScreenPoint made;
-    made.kind_ = Kind::Design;
-    made.mapping_ = mapping;
-    made.point_ = point;
-    return made;
+    return ScreenPoint(Kind::Design, mapping, point, nullptr, nullptr);
 }
 
 ScreenPoint ScreenPoint::inside(NodeOf node, Vec2 local) {
-    ScreenPoint made;
-    made.kind_ = Kind::Inside;
-    made.point_ = local;
-    made.node_ = std::move(node);
-    return made;
+    return ScreenPoint(Kind::Inside, Mapping::Local, local, std::move(node), nullptr);
 }
 
 ScreenPoint ScreenPoint::relativeTo(NodeOf node, Vec2 offset) {
-    ScreenPoint made;
-    made.kind_ = Kind::RelativeTo;
-    made.point_ = offset;
-    made.node_ = std::move(node);
-    return made;
+    return ScreenPoint(Kind::RelativeTo, Mapping::Local, offset, std::move(node), nullptr);
 }
 
 ScreenPoint ScreenPoint::randomOf(NodesOf nodes, Vec2 offset) {
-    ScreenPoint made;
-    made.kind_ = Kind::RandomOf;
-    made.point_ = offset;
-    made.nodes_ = std::move(nodes);
-    return made;
+    return ScreenPoint(Kind::RandomOf, Mapping::Local, offset, nullptr, std::move(nodes));
 }
 
 namespace {

@@ -80,6 +80,7 @@ public:
 
 private:
     enum class Kind { Design, Inside, RelativeTo, RandomOf };
+    ScreenPoint(Kind kind, Mapping mapping, Vec2 point, NodeOf node, NodesOf nodes);
 
     template <class S, class T>
     static NodeOf fieldOf(Ref<T> S::*field) {
