@@ -145,6 +145,15 @@ void S::CoconetWater_Call() {
                                       act::call([this] { TouchEnable(true); })}));
 }
 
+// Another drink chosen while the coconut waits to be tapped: it goes back off the table,
+// or it would lie under the blender or the milk for the rest of the meal.
+void S::putAwayWaitingCoconut() {
+    if (!coconut || coconut->tag() != meal_tag::kCanPick) return;
+    coconut->setTag(meal_tag::kDone);
+    coconut->stopAllActions();
+    coconut->runAction(act::sequence({act::moveTo(0.65, GetPositionMinCompress({-525, 300})), act::hide()}));
+}
+
 void S::tapCoconut() {
     if (!touchIsOn(coconut) || coconut->tag() != meal_tag::kCanPick) return;
     enterStep(kCoconutDrinking);

@@ -144,6 +144,7 @@ bool S::startDishSlot(int slot) {
 
 bool S::startDrinkSlot(int slot) {
     markUsed(slot);
+    if (slot != 3) putAwayWaitingCoconut();
     switch (slot) {
         case 1:
             juiceKind = 2;

@@ -383,6 +383,7 @@ private:
     void drinkMilk();
     void milkDrunk();
     void tapCoconut();
+    void putAwayWaitingCoconut();
 
     // === sandwich, pizza, burger, blender juice: step operations ========================
     // Ingredient slot `slot` (1 to 6) is under the touch and shown; true when the tap

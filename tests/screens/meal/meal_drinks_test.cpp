@@ -137,13 +137,21 @@ TEST_F(MealDrinksTest, TheCoconutGoesToTheMouthAndIsDrunkWithFourSipsThenLeaves)
     EXPECT_TRUE(touchOn());
 }
 
-TEST_F(MealDrinksTest, WhileTheCoconutWaitsTheOtherDrinksCanStillBeChosen) {
+TEST_F(MealDrinksTest, WhileTheCoconutWaitsTheOtherDrinksCanStillBeChosenAndTheCoconutMakesWay) {
     chooseSlot(3, 0.7);
     ASSERT_EQ(s->mealStep, kCoconut);
+    Ref<Sprite> coconut = s->coconut;
     chooseSlot(4, 0.7);
     EXPECT_EQ(s->mealStep, kMilkPour);
     EXPECT_EQ(icon(3)->opacity(), meal_icon::kUsed);
     EXPECT_EQ(icon(4)->opacity(), meal_icon::kUsed);
+    // It leaves the table, where the milk now stands, and cannot be drunk any more.
+    EXPECT_FALSE(coconut->isVisible());
+    EXPECT_EQ(coconut->position(), s->GetPositionMinCompress({-525, 300}));
+    size_t before = h.mark();
+    tapAt(s->GetPositionMinCompress({230, 300}));
+    EXPECT_EQ(s->mealStep, kMilkPour);
+    EXPECT_TRUE(timesOfSound("drinkGlass.mp3", before).empty());
 }
 
 }  // namespace
