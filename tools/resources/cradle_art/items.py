@@ -842,19 +842,19 @@ DRAWERS['kit:bath_surface'] = lambda a, n, w, h: _water(w, h, '#bfe9fb', 0.72, 5
 POUR_TILT = {0: 0, 1: 6, 2: 11, 3: 16, 4: 16, 5: 16}
 
 
-def _pour_stream(pic, x_top, y_top, h, colour, phase):
+def _pour_stream(pic, x_top, y_top, h, colour, phase, y_bottom=4):
     pts_l, pts_r = [], []
     n = 8
     for i in range(n + 1):
         t = i / n
-        y = y_top - t * (y_top - 4)
+        y = y_top - t * (y_top - y_bottom)
         wob = math.sin(t * 7 + phase * 2.4) * 3 * t
         width = 13 - 4 * t
         x = x_top - 4 * t + wob
         pts_l.append((x - width / 2, y))
         pts_r.append((x + width / 2, y))
     pic.polygon(pts_l + pts_r[::-1], fill=colour, stroke=P.mix(colour, P.INK, 0.3), width=2)
-    pic.ellipse(x_top - 4, 10 + (phase % 2) * 6, 10, 4, fill=colour)
+    pic.ellipse(x_top - 4, y_bottom + 6 + (phase % 2) * 6, 10, 4, fill=colour)
 
 
 def _bottle(pic, w, h, k, liquid, body, cap, label, level):
@@ -891,18 +891,32 @@ def _bottle(pic, w, h, k, liquid, body, cap, label, level):
     return lip
 
 
+# The pouring frames stand where the glass stands, centred 15 below the glass's middle:
+# they are taller than the bottle at rest, the bottle drawn at their top, above the
+# glass's rim, and the milk falls to the glass's bottom (MILK_POUR_BOTTOM up from the
+# frame's foot).
+MILK_BOTTLE_HEIGHT = 230
+MILK_POUR_LIFT = 480
+MILK_POUR_BOTTOM = 240
+
+
 @drawer('kit:milk_bottle')
 def milk_bottle(arg, name, w, h):
     k = int(arg or 0)
     pic = Picture(w, h)
     level = {0: 1.0, 1: 0.95, 2: 0.85, 3: 0.7, 4: 0.55, 5: 0.45}[k]
-    lip = _bottle(pic, w, h, k, '#ffffff', '#e9f6ff', '#5aaee6', '#a7d8f5', level)
+    lift = MILK_POUR_LIFT if h > MILK_BOTTLE_HEIGHT else 0
+    pic.cr.save()
+    pic.cr.translate(0, lift)
+    lip = _bottle(pic, w, MILK_BOTTLE_HEIGHT, k, '#ffffff', '#e9f6ff', '#5aaee6', '#a7d8f5', level)
+    pic.cr.restore()
+    lip = (lip[0], lip[1] + lift)
     if k >= 2:
         if k == 2:
             pic.smooth([(lip[0], lip[1] - 4), (lip[0] + 5, lip[1] - 18), (lip[0], lip[1] - 24),
                         (lip[0] - 5, lip[1] - 18)], fill=P.WHITE, stroke='#c9d6e6', width=2)
         else:
-            _pour_stream(pic, lip[0], lip[1] - 2, h, '#ffffff', k)
+            _pour_stream(pic, lip[0], lip[1] - 2, h, '#ffffff', k, MILK_POUR_BOTTOM if lift else 4)
     return pic
 
 
@@ -1034,10 +1048,13 @@ def _vessel_shape(w, h, bottom=0.66, top=0.94, y0=6, y1=None):
 
 
 def _glass(w, h, front, bottom=0.66, top=0.94, marks=False, handle=False, spout=False,
-           rim_colour=None):
+           rim_colour=None, centre=0.5):
     pic = Picture(w, h)
     hw = w * 0.8 if handle else w
     bl, br, tl, tr, y0, y1 = _vessel_shape(hw, h, bottom, top)
+    # a glass drawn off its picture's centre (where the screen puts what it holds)
+    dx = w * centre - hw / 2
+    bl, br, tl, tr = bl + dx, br + dx, tl + dx, tr + dx
     ry = max(4, w * 0.07)
     if not front:
         pic.polygon([(bl, y0), (br, y0), (tr, y1), (tl, y1)], fill=GLASS_FILL)
@@ -1069,8 +1086,11 @@ def _glass(w, h, front, bottom=0.66, top=0.94, marks=False, handle=False, spout=
     return pic
 
 
-DRAWERS['kit:tall_glass_back'] = lambda a, n, w, h: _glass(w, h, False)
-DRAWERS['kit:tall_glass_front'] = lambda a, n, w, h: _glass(w, h, True)
+# The milk stands right of the tall glass's middle (its picture, 150 wide at x 150 and
+# anchored at 0.8, fills x 30 to 180 when full): the glass is drawn round it. The front
+# sits 2 left of the back's centre.
+DRAWERS['kit:tall_glass_back'] = lambda a, n, w, h: _glass(w, h, False, 0.8, 0.88, centre=0.553)
+DRAWERS['kit:tall_glass_front'] = lambda a, n, w, h: _glass(w, h, True, 0.8, 0.88, centre=0.563)
 DRAWERS['kit:glass_back'] = lambda a, n, w, h: _glass(w, h, False, 0.6, 0.9)
 DRAWERS['kit:glass_front'] = lambda a, n, w, h: _glass(w, h, True, 0.6, 0.9)
 DRAWERS['kit:water_glass_back'] = lambda a, n, w, h: _glass(w, h, False, 0.7, 0.92)
