@@ -18,6 +18,7 @@ using S = MomEating_Screen;
 using namespace meal_step;
 using namespace meal_layout;
 using namespace meal_dishes;
+using namespace meal_assets;
 
 namespace {
 constexpr const char* kPouring = "add_water.mp3";
@@ -296,7 +297,7 @@ void S::startBlending() {
 }
 
 void S::blendingDone() {
-    CallPartical(blender->position() + Vec2{0, 50 * minFactor}, kBurst);
+    CallPartical(blender->position() + Vec2{0, 50 * minFactor}, kDoneBurst);
     CallSound("completion.mp3");
     TouchEnable(true);
     // The swirl stops, and goes: left on its last frame it would hang in the air once the

@@ -11,6 +11,7 @@ using S = MomEating_Screen;
 using namespace meal_step;
 using namespace meal_layout;
 using namespace meal_dishes;
+using namespace meal_assets;
 
 // The side panel makes way; the ingredient panel overshoots a little and settles in its
 // place.
@@ -76,7 +77,7 @@ Ref<Action> S::landLayer(Vec2 landing, void (S::*thenDo)()) {
 // Praise, and stars over the dish.
 void S::praiseOnTheDish() {
     RandomSound();
-    CallPartical(mealDish->position(), kBurst);
+    CallPartical(mealDish->position(), kDoneBurst);
 }
 
 void S::pulseNextButtonForever(double secondsEachWay) {

@@ -30,10 +30,6 @@ namespace cradle::meal_dishes {
 
 using IngredientSlot = MomEating_Screen::IngredientSlot;
 
-// The stars over a dish when something is done on it, and the sound of a tap that counts.
-inline constexpr const char* kBurst = "Complete_TaskPlist.plist";
-inline constexpr const char* kToolSound = "tools_selcet.mp3";
-
 // Per-axis: the ingredient panel on its way in (it overshoots to here, then settles at
 // the side panel's place), and where it waits after the pizza has gone into the oven.
 inline constexpr Vec2 kVegPanelOvershoot{540, 620};

@@ -15,6 +15,7 @@ using S = MomEating_Screen;
 using namespace meal_step;
 using namespace meal_layout;
 using namespace meal_dishes;
+using namespace meal_assets;
 
 namespace {
 constexpr const char* kBaked = "MomCare_Cutting_pizza_afterbaked.png";

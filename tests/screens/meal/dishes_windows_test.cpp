@@ -91,12 +91,7 @@ TEST_P(DishesWindowTest, ThePizzaWithTheHandOnTheBottleTheOvenAndBothKnobs) {
     EXPECT_TRUE(touchOn());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, DishesWindowTest,
-                         ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024}),
-                         [](const auto& info) {
-                             return "At" + std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Shapes, DishesWindowTest, mealWindowShapes(), windowShapeName);
 
 }  // namespace
 }  // namespace cradle::testing

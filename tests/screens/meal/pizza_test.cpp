@@ -252,5 +252,28 @@ TEST_F(PizzaTest, TheEggReplacingAnUnsaucedPizzaPutsThePizzaAwayAndTheKetchupOnl
     EXPECT_EQ(s->mealStep, kEgg);
 }
 
+// The sandwich chosen while the ketchup pours: the bottle's pour must not go on to offer
+// the toppings in the middle of the sandwich.
+TEST_F(PizzaTest, TheSandwichReplacingThePizzaWhileTheKetchupPoursStopsThePour) {
+    startPizza();
+    chooseSlot(3, 1.05);
+    Ref<Sprite> base = s->pizzaBase;
+    Ref<Sprite> sauce = s->sauceLayer;
+    tapAtHintedPoint();
+    h.wait(1.0);
+    ASSERT_TRUE(s->ketchupStream->isVisible());
+    chooseSlot(1, 0.9);
+    ASSERT_EQ(s->mealStep, kDishMenu);
+    EXPECT_FALSE(base->isVisible());
+    EXPECT_FALSE(sauce->isVisible());
+    EXPECT_FALSE(s->ketchupStream->isVisible());
+    EXPECT_EQ(s->ketchupBottle->position(), compress(190001, 836));
+    h.wait(4.0);
+    EXPECT_EQ(s->mealStep, kDishMenu);
+    EXPECT_EQ(veg(1)->imageName(), "Icon_veg1.png") << "the sandwich's ingredients, not the toppings";
+    addIngredient(1);
+    EXPECT_EQ(s->layerCounter, 1);
+}
+
 }  // namespace
 }  // namespace cradle::testing
