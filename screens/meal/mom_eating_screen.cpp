@@ -274,6 +274,8 @@ void S::slideInSidePanel() {
 }
 
 void S::Call_Juice() {
+    // No piece of the meal is dragged among the drinks.
+    resetDrag();
     fruitDish->setPosition(GetPositionMinCompress(kDishOffLeft));
     saladDish->setPosition(GetPositionMinCompress(kDishOffLeft));
     drinkMenuOn = 1;
