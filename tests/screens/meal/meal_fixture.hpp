@@ -131,6 +131,12 @@ protected:
         return std::abs(cross) < 0.5f * length && along >= -0.001f && along <= 1.001f;
     }
 
+    int usedDrinks() const {
+        int used = 0;
+        for (int slot = 1; slot <= 4; ++slot) used += icon(slot)->opacity() == meal_icon::kUsed;
+        return used;
+    }
+
     bool touchOn() const { return s->touchListener->isEnabled(); }
     size_t countOf(const std::string& ev, const std::string& file, size_t from = 0) const {
         size_t n = 0;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/toolkit/step_table.hpp"
+#include "tests/screens/meal/dishes_fixture.hpp"
 #include "tests/screens/meal/meal_fixture.hpp"
 
 namespace cradle::testing {
@@ -212,19 +213,24 @@ TEST_F(MealScreenTest, NextAfterTheFirstDrinkLeavesForTheShoppingScreen) {
     EXPECT_EQ(h.hostCalls(before).back(), "IntertialCall");
 }
 
-TEST_F(MealScreenTest, AfterTheFourthDrinkTheRibbonsFallAndTheScreenLeavesTwoSecondsLater) {
-    openMeal();
-    playToDrinks();
-    // The two juices, as if drunk.
-    markEaten({1, 2});
+class MealFinaleTest : public DishesFixture {};
+
+TEST_F(MealFinaleTest, AfterTheFourthDrinkTheRibbonsFallAndTheScreenLeavesTwoSecondsLater) {
+    openDishMenu();
+    openBlender(1);
+    fillAndBlend();
+    pourAndDrink();
+    h.wait(0.4);
+    chooseSlot(2, 0.7);
+    ASSERT_EQ(s->mealStep, kJuiceBlender);
+    fillAndBlend();
+    pourAndDrink();
+    h.wait(0.4);
     drinkCoconut();
     size_t before = h.mark();
-    chooseSlot(4, 0.7);
-    tapOn(s->milkBottle);
-    h.wait(5.5);
-    dragBetween(centreOf(s->milkGlass), centreOf(s->mouthTarget) - Vec2{0, 50}, 0.4);
-    // 3 s of drinking, then the bottle leaves in 1 s: the finale starts.
-    h.wait(4.1);
+    drinkMilk();
+    EXPECT_EQ(usedDrinks(), 4);
+    // The milk's bottle has left: the finale, with no next button.
     auto ribbons = h.eventsOf("particle", before);
     double finaleAt = -1;
     for (const auto& event : ribbons)
