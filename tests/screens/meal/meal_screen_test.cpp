@@ -12,13 +12,7 @@ namespace {
 
 using namespace meal_step;
 
-class MealScreenTest : public MealFixture {
-protected:
-    // The dishes the player has not eaten in this test, marked as if eaten.
-    void markEaten(std::initializer_list<int> slots) {
-        for (int slot : slots) icon(slot)->setOpacity(meal_icon::kUsed);
-    }
-};
+class MealScreenTest : public MealFixture {};
 
 // --- the first task ----------------------------------------------------------------------
 
@@ -184,16 +178,6 @@ TEST_F(MealScreenTest, AfterADishNextPulsesAndLeadsToTheDrinks) {
     EXPECT_TRUE(touchOn());
 }
 
-TEST_F(MealScreenTest, AfterAllThreeDishesTheDrinksMenuOpensWithoutTheNextButton) {
-    openMeal();
-    playToDishMenu();
-    markEaten({1, 3});
-    eatEgg();
-    EXPECT_EQ(s->mealStep, kDrinkMenu);
-    EXPECT_FALSE(s->nextButton->isVisible());
-    EXPECT_EQ(icon(4)->imageName(), "MomCare_Cutting_Icon_milk1.png");
-}
-
 // --- the drinks and the finale ------------------------------------------------------------
 
 TEST_F(MealScreenTest, NextAfterTheFirstDrinkLeavesForTheShoppingScreen) {
@@ -214,6 +198,19 @@ TEST_F(MealScreenTest, NextAfterTheFirstDrinkLeavesForTheShoppingScreen) {
 }
 
 class MealFinaleTest : public DishesFixture {};
+
+TEST_F(MealFinaleTest, AfterAllThreeDishesTheDrinksMenuOpensWithoutTheNextButton) {
+    openDishMenu();
+    makeSandwich();
+    makeBurger();
+    size_t before = h.mark();
+    eatEgg();
+    EXPECT_EQ(s->mealStep, kDrinkMenu);
+    EXPECT_FALSE(s->nextButton->isVisible());
+    EXPECT_TRUE(timesOfSound("next.mp3", before).empty());
+    EXPECT_EQ(icon(4)->imageName(), "MomCare_Cutting_Icon_milk1.png");
+    EXPECT_TRUE(touchOn());
+}
 
 TEST_F(MealFinaleTest, AfterTheFourthDrinkTheRibbonsFallAndTheScreenLeavesTwoSecondsLater) {
     openDishMenu();
