@@ -20,7 +20,9 @@ void S::buildLayout() {
     using enum Placement::ScaleBy;
     constexpr Vec2 kCentre{};
     constexpr float kIcon = kFruitIconScale;
-    // The squares at the mouth and under the finger are invisible but count as shown.
+    // The squares at the mouth and under the finger are invisible but count as shown. The
+    // knobs carry tag 1 like every other part a finger should take (the oven's own tag
+    // holds the baking's sub-step).
     // clang-format off
     static const LayoutRow<S> rows[] = {
         {.field = &S::momBody,       .image = "MomCare_Cutting_mom_Body.png",        .position = {208, 520}, .idle = Pulse{.factor = {1, 0.985f}, .seconds = 3, .backSeconds = 3, .restSeconds = 0.75}},
@@ -58,9 +60,9 @@ void S::buildLayout() {
         {.field = &S::oven,          .image = "Oven1.png",                           .position = {950, 350}, .mapping = PerAxis, .scale = {0.7f, 0.7f}, .zOrder = 15, .tag = 1},
         {.field = &S::ovenDoor,      .image = "Oven2.png",                           .position = {211, 115}, .mapping = Local, .zOrder = 15, .scaleBy = Absolute, .parent = &S::oven},
         {.field = &S::ovenFront,     .image = "Oven3.png",                           .position = {370, 310}, .scale = {0.7f, 0.7f}, .zOrder = 17, .opacity = 0},
-        {.field = &S::ovenKnob1,     .image = "Oven_Button1.png",                    .position = {445, 190}, .mapping = Local, .scale = {0.3f, 0.3f}, .zOrder = 15, .scaleBy = Absolute, .parent = &S::oven},
+        {.field = &S::ovenKnob1,     .image = "Oven_Button1.png",                    .position = {445, 190}, .mapping = Local, .scale = {0.3f, 0.3f}, .zOrder = 15, .scaleBy = Absolute, .parent = &S::oven, .tag = 1},
         {.field = &S::ovenKnob1Cap,  .image = "Oven_Button2.png",                    .position = {85, 88},   .mapping = Local, .scaleBy = Absolute, .parent = &S::ovenKnob1},
-        {.field = &S::ovenKnob2,     .image = "Oven_Button3.png",                    .position = {445, 120}, .mapping = Local, .scale = {0.3f, 0.3f}, .zOrder = 15, .scaleBy = Absolute, .parent = &S::oven},
+        {.field = &S::ovenKnob2,     .image = "Oven_Button3.png",                    .position = {445, 120}, .mapping = Local, .scale = {0.3f, 0.3f}, .zOrder = 15, .scaleBy = Absolute, .parent = &S::oven, .tag = 1},
         {.field = &S::ovenKnob2Cap,  .image = "Oven_Button4.png",                    .position = {85, 88},   .mapping = Local, .scaleBy = Absolute, .parent = &S::ovenKnob2},
     };
     // clang-format on
