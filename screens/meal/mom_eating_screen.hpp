@@ -9,19 +9,21 @@
 // screen leaves by itself.
 //
 // The step number is the screen's own `mealStep`; the chain of steps is one table
-// (`stepTable`, mom_eating_screen.cpp), read top to bottom, and `enterStep` is the only
-// place that writes `mealStep`. Each row names what touch-down, touch-move and touch-up
-// do in its step, its hand hint, and its cases of the two completion checks
-// (`Fruit_Check_Available`, `Comptele_Call`).
+// (`stepTable`, meal_steps.cpp), read top to bottom, and `enterStep` is the only place
+// that writes `mealStep`. Each row names what touch-down, touch-move and touch-up do in
+// its step, its hand hint and where it leads; beside it, `casesFor` gives each step's
+// cases of the two completion checks (`Fruit_Check_Available`, `Comptele_Call`) and the
+// hints that depend on a sprite's tag. A check with no case in a step switches touch on,
+// so no sequence of taps leaves the screen deaf.
 //
 // State in sprite attributes: icons' opacity (255 available, 180 used, 254 selected);
 // halves' tags (1 can be picked, 2 picked); the next button's tag says what it offers.
 //
-// Files: the layout (meal_layout.cpp), the step machine, menus and buttons
-// (mom_eating_screen.cpp), feeding and eating (meal_feeding.cpp), fruit, salad and egg
-// (meal_courses.cpp), milk and coconut water (meal_drinks.cpp), sandwich, pizza, burger
-// and blender juice (meal_sandwich.cpp, meal_pizza.cpp, meal_burger.cpp,
-// meal_blender.cpp).
+// Files: the layout (meal_layout.cpp), the step table (meal_steps.cpp), menus, buttons
+// and the checks (mom_eating_screen.cpp), feeding and eating (meal_feeding.cpp), fruit,
+// salad and egg (meal_courses.cpp), milk and coconut water (meal_drinks.cpp), sandwich,
+// pizza, burger and blender juice (meal_sandwich.cpp, meal_pizza.cpp, meal_burger.cpp,
+// meal_blender.cpp, and what they share in meal_dishes.cpp).
 #pragma once
 
 #include <array>
@@ -105,7 +107,7 @@ public:
     void LoadFitstTime();
     // The hand hint of the current step; in some steps it also moves the step on.
     void Hand_Indicator_Call();
-    // Completion checks: each is a dispatch on `mealStep` through the step table.
+    // Completion checks: each is a dispatch on `mealStep` through `casesFor`.
     void Fruit_Check_Available();
     void Comptele_Call();
     // The second stage of touch-down: skip, menu slots, next, ingredients, ketchup.
