@@ -77,7 +77,8 @@ void S::servePieces(std::span<const Serving> servings, float scale, int zOrder,
         addChild(pieceList[drawOrder.empty() ? i : drawOrder[i]], zOrder);
     for (size_t i = 0; i < servings.size(); ++i) {
         bool last = i + 1 == servings.size();
-        arrive(pieceList[i], servings[i].arrival, last ? act::call([this] { Hand_Indicator_Call(); }) : nullptr);
+        arrive(pieceList[i], servings[i].arrival,
+               last ? act::call([this] { Hand_Indicator_Call(); }) : nullptr);
     }
 }
 
@@ -94,11 +95,20 @@ void S::Call_Fruit() {
     arrive(fruitDish, kDishArrival, act::call([this] { TouchEnable(true); }));
     std::span<const Serving> fruit;
     switch (pickIndex) {
-        case 1: fruit = kAppleServings; break;
-        case 2: fruit = kBananaServings; break;
-        case 3: fruit = kKiwiServings; break;
-        case 4: fruit = kWatermelonServings; break;
-        default: return;
+        case 1:
+            fruit = kAppleServings;
+            break;
+        case 2:
+            fruit = kBananaServings;
+            break;
+        case 3:
+            fruit = kKiwiServings;
+            break;
+        case 4:
+            fruit = kWatermelonServings;
+            break;
+        default:
+            return;
     }
     servePieces(fruit, minFactor, 0);
     feedPieces(AwayBehaviour::JumpBack);
@@ -110,7 +120,8 @@ void S::fruitCheckFruit() {
     CallPartical(nextButton->position(), "successSparkle_small.plist");
     float m = minFactor;
     nextButton->runAction(act::sequence(
-        {act::show(), act::repeat(act::sequence({act::scaleTo(0.35, 0.85f * m), act::scaleTo(0.35, m)}), 3)}));
+        {act::show(),
+         act::repeat(act::sequence({act::scaleTo(0.35, 0.85f * m), act::scaleTo(0.35, m)}), 3)}));
     fruitDish->runAction(act::sequence({act::moveTo(1.0, GetPositionMinCompress(kDishOffLeft)),
                                         act::call([this] { TouchEnable(true); })}));
 }
@@ -137,20 +148,23 @@ void S::Call_Salad() {
     // The panel waits off-screen during the salad, squeezed for three slots.
     sidePanel->setScale(kDishMenuPanelScale.x * minFactor, kDishMenuPanelScale.y * minFactor);
     sidePanel->setPosition(GetPositionMin(kPanelOut));
-    const char* images[3] = {kSandwichIcon, kEggIcon,
-                             pizza ? "MomCare_Cutting_Icon_pizza.png" : "MomCare_Cutting_Icon_burger.png"};
+    const char* images[3] = {
+        kSandwichIcon, kEggIcon,
+        pizza ? "MomCare_Cutting_Icon_pizza.png" : "MomCare_Cutting_Icon_burger.png"};
     const double delays[3] = {0.76, 0.78, 0.8};
     for (size_t i = 0; i < 3; ++i) {
         icons[i]->setOpacity(meal_icon::kUsed);
         icons[i]->setTexture(images[i]);
         icons[i]->setPosition(kDishSlots[i]);
-        icons[i]->runAction(act::sequence({act::delay(delays[i]), act::scaleTo(0.2, 1), act::scaleTo(0.2, 1.25f)}));
+        icons[i]->runAction(
+            act::sequence({act::delay(delays[i]), act::scaleTo(0.2, 1), act::scaleTo(0.2, 1.25f)}));
     }
 
     saladDish->setPosition(GetPositionMinCompress(kDishOffLeft));
     saladDish->setScale(1.185f * minFactor);
-    arrive(saladDish, kDishArrival, act::sequence({act::call([this] { TouchEnable(true); }),
-                                                   act::call([this] { Hand_Indicator_Call(); })}));
+    arrive(saladDish, kDishArrival,
+           act::sequence({act::call([this] { TouchEnable(true); }),
+                          act::call([this] { Hand_Indicator_Call(); })}));
     servePieces(kSaladServings, 1.2f * minFactor, 0, kSaladDrawOrder);
     feedPieces(AwayBehaviour::Stay);
 }
@@ -190,11 +204,11 @@ void S::fruitCheckEgg() {
     if (switchOnIfPiecesLeft()) return;
     markUsed(2);
     enterStep(kEggDone);
-    mealDish->runAction(act::sequence({act::moveTo(1.0, GetPositionMinCompress(kDishOffLeft)),
-                                       act::call([this] {
-                                           TouchEnable(true);
-                                           dishFinished();
-                                       })}));
+    mealDish->runAction(
+        act::sequence({act::moveTo(1.0, GetPositionMinCompress(kDishOffLeft)), act::call([this] {
+                           TouchEnable(true);
+                           dishFinished();
+                       })}));
 }
 
 }  // namespace cradle

@@ -30,7 +30,9 @@ std::vector<std::string> pouringFrames() {
 // A sip now and three more, `secondsApart` apart.
 Ref<Action> fourSips(S& screen, double secondsApart) {
     auto sip = [&screen] { screen.CallSound(kDrinkSound); };
-    return act::sequence({act::call(sip), act::repeat(act::sequence({act::delay(secondsApart), act::call(sip)}), 3)});
+    return act::sequence(
+        {act::call(sip),
+         act::repeat(act::sequence({act::delay(secondsApart), act::call(sip)}), 3)});
 }
 }  // namespace
 
@@ -70,14 +72,14 @@ void S::tapMilkBottle() {
     CallSound(kToolSound);
     milkBottle->setTag(meal_tag::kPicked);
     milkBottle->runAction(act::moveTo(0.5, GetPositionMinCompress({375, 355})));
-    milkBottle->runAction(act::sequence({act::delay(0.5), act::animate(pouringFrames(), 0.25), act::delay(0.15),
-                                         act::animate({kMilkBottleImage}, 0.01),
+    milkBottle->runAction(act::sequence({act::delay(0.5), act::animate(pouringFrames(), 0.25),
+                                         act::delay(0.15), act::animate({kMilkBottleImage}, 0.01),
                                          act::moveTo(0.5, GetPositionMinCompress(kBottleRest)),
                                          act::call([this] { Hand_Indicator_Call(); })}));
     milkInGlass->runAction(act::sequence({act::delay(1.25), act::scaleTo(3.0, 1)}));
     auto pour = [this] { CallSound("add_water.mp3"); };
-    milkInGlass->runAction(act::sequence({act::delay(1.2), act::call(pour), act::delay(1.6), act::call(pour),
-                                          act::delay(1.6), act::call(pour)}));
+    milkInGlass->runAction(act::sequence({act::delay(1.2), act::call(pour), act::delay(1.6),
+                                          act::call(pour), act::delay(1.6), act::call(pour)}));
 }
 
 void S::stopPouring() {
@@ -114,7 +116,8 @@ void S::drinkMilk() {
     Audio::instance().stopAllEffects();
     CallSound(kToolSound);
     milkGlass->setPosition(GetPositionMinCompress({155, 845}));
-    milkInGlass->runAction(act::sequence({act::scaleTo(3.0, 0.7f, 0), act::call([this] { Comptele_Call(); })}));
+    milkInGlass->runAction(
+        act::sequence({act::scaleTo(3.0, 0.7f, 0), act::call([this] { Comptele_Call(); })}));
     milkInGlass->runAction(fourSips(*this, 0.9));
 }
 
@@ -124,10 +127,12 @@ void S::milkDrunk() {
     Audio::instance().stopAllEffects();
     RandomSound();
     CallPartical(mouthTarget->position(), kDoneBurst);
-    milkGlass->runAction(act::sequence({act::moveTo(0.5, GetPositionMinCompress(kGlassRest)),
-                                        act::moveTo(0.5, GetPositionMinCompress({800, 370})), act::removeSelf()}));
-    milkBottle->runAction(act::sequence({act::delay(0.5), act::moveTo(0.5, GetPositionMinCompress({-560, 340})),
-                                         act::call([this] { Comptele_Call(); }), act::removeSelf()}));
+    milkGlass->runAction(
+        act::sequence({act::moveTo(0.5, GetPositionMinCompress(kGlassRest)),
+                       act::moveTo(0.5, GetPositionMinCompress({800, 370})), act::removeSelf()}));
+    milkBottle->runAction(
+        act::sequence({act::delay(0.5), act::moveTo(0.5, GetPositionMinCompress({-560, 340})),
+                       act::call([this] { Comptele_Call(); }), act::removeSelf()}));
 }
 
 // --- coconut water ---------------------------------------------------------------------------
@@ -137,7 +142,10 @@ void S::CoconetWater_Call() {
     TouchEnable(false);
     // The side panel stays: the other drinks can still be chosen.
     static const LayoutRow<S> rows[] = {
-        {.field = &S::coconut, .image = "MomCare_Cutting_coconut_water.png", .position = {-525, 300}, .tag = meal_tag::kCanPick},
+        {.field = &S::coconut,
+         .image = "MomCare_Cutting_coconut_water.png",
+         .position = {-525, 300},
+         .tag = meal_tag::kCanPick},
     };
     layOut<S>(*this, rows);
     coconut->runAction(act::sequence({act::moveTo(0.65, GetPositionMinCompress({230, 300})),
@@ -151,7 +159,8 @@ void S::putAwayWaitingCoconut() {
     if (!coconut || coconut->tag() != meal_tag::kCanPick) return;
     coconut->setTag(meal_tag::kDone);
     coconut->stopAllActions();
-    coconut->runAction(act::sequence({act::moveTo(0.65, GetPositionMinCompress({-525, 300})), act::hide()}));
+    coconut->runAction(
+        act::sequence({act::moveTo(0.65, GetPositionMinCompress({-525, 300})), act::hide()}));
 }
 
 void S::tapCoconut() {
@@ -161,19 +170,18 @@ void S::tapCoconut() {
     stopHand();
     coconut->setTag(meal_tag::kPicked);
     CallSound(kToolSound);
-    coconut->runAction(act::sequence({act::moveTo(0.65, GetPositionMinCompress({157, 766})), act::delay(4.0),
-                                      act::call([this] {
-                                          RandomSound();
-                                          CallPartical(GetPositionMinCompress({145, 762}), kDoneBurst);
-                                      }),
-                                      act::moveTo(0.65, GetPositionMinCompress({-500, 762})),
-                                      act::call([this] {
-                                          TouchEnable(true);
-                                          Comptele_Call();
-                                      })}));
+    coconut->runAction(act::sequence(
+        {act::moveTo(0.65, GetPositionMinCompress({157, 766})), act::delay(4.0), act::call([this] {
+             RandomSound();
+             CallPartical(GetPositionMinCompress({145, 762}), kDoneBurst);
+         }),
+         act::moveTo(0.65, GetPositionMinCompress({-500, 762})), act::call([this] {
+             TouchEnable(true);
+             Comptele_Call();
+         })}));
     coconut->runAction(act::sequence({act::delay(0.65), fourSips(*this, 0.95)}));
-    momMouth->runAction(
-        act::sequence({act::delay(0.65), act::animate({"MomCare_Cutting_liquid_mouth_ani.png"}, 0.01)}));
+    momMouth->runAction(act::sequence(
+        {act::delay(0.65), act::animate({"MomCare_Cutting_liquid_mouth_ani.png"}, 0.01)}));
 }
 
 }  // namespace cradle

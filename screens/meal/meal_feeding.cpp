@@ -20,7 +20,17 @@ using namespace meal_assets;
 namespace {
 constexpr const char* kMouthOpen = "MomCare_Cutting_animation_1.png";
 
-enum class Food { Apple, BananaOrKiwi, Watermelon, SaladOrEgg, SandwichLeft, SandwichRight, PizzaHalf, BurgerLeft, BurgerRight };
+enum class Food {
+    Apple,
+    BananaOrKiwi,
+    Watermelon,
+    SaladOrEgg,
+    SandwichLeft,
+    SandwichRight,
+    PizzaHalf,
+    BurgerLeft,
+    BurgerRight
+};
 // A: two chews at 0.3 s a frame; B: one; G (a gulp): one at 0.5 s a frame.
 enum class Chew { A, B, G };
 // Mouth points are compress points moved by the mouth offset; bread points are the
@@ -81,7 +91,8 @@ std::optional<Food> foodOf(int step, int pickIndex) {
             if (pickIndex == 4) return Food::Watermelon;
             return std::nullopt;
         case kSalad:
-        case kEgg: return Food::SaladOrEgg;
+        case kEgg:
+            return Food::SaladOrEgg;
         case kSandwichCut:
         case kSandwichHalves:
             if (left) return Food::SandwichLeft;
@@ -94,7 +105,8 @@ std::optional<Food> foodOf(int step, int pickIndex) {
             if (left) return Food::BurgerLeft;
             if (right) return Food::BurgerRight;
             return std::nullopt;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
@@ -106,9 +118,12 @@ const BiteRow* biteFor(Food food, int dragState) {
 
 Ref<IntervalAction> chew(Chew kind) {
     switch (kind) {
-        case Chew::A: return act::animate({kMouthOpen, kMouthShut, kMouthOpen, kMouthShut}, 0.3);
-        case Chew::B: return act::animate({kMouthOpen, kMouthShut}, 0.3);
-        case Chew::G: return act::animate({kMouthOpen, kMouthShut}, 0.5);
+        case Chew::A:
+            return act::animate({kMouthOpen, kMouthShut, kMouthOpen, kMouthShut}, 0.3);
+        case Chew::B:
+            return act::animate({kMouthOpen, kMouthShut}, 0.3);
+        case Chew::G:
+            return act::animate({kMouthOpen, kMouthShut}, 0.5);
     }
     return act::delay(0);
 }
@@ -117,19 +132,27 @@ Ref<IntervalAction> chew(Chew kind) {
 void handOver(S& screen, Food food) {
     switch (food) {
         case Food::SandwichLeft:
-        case Food::SandwichRight: screen.Hand_Indicator_Call(); break;
-        case Food::PizzaHalf: screen.Comptele_Call(); break;
+        case Food::SandwichRight:
+            screen.Hand_Indicator_Call();
+            break;
+        case Food::PizzaHalf:
+            screen.Comptele_Call();
+            break;
         case Food::BurgerLeft:
         case Food::BurgerRight:
             screen.Comptele_Call();
             screen.TouchEnable(true);
             break;
-        default: screen.Fruit_Check_Available(); break;
+        default:
+            screen.Fruit_Check_Available();
+            break;
     }
 }
 
 // A one-frame animation: how a bite switches the sprite's picture.
-Ref<IntervalAction> showPicture(const char* image) { return act::animate({image}, 0.01); }
+Ref<IntervalAction> showPicture(const char* image) {
+    return act::animate({image}, 0.01);
+}
 }  // namespace
 
 // --- the drags -----------------------------------------------------------------------------
@@ -152,11 +175,12 @@ void S::feedPieces(AwayBehaviour away) {
         DragItem item{.sprite = piece, .target = mouthTarget, .away = away};
         item.onDrop = [this] { deliver(); };
         // A fruit piece let go away from the mouth goes back where it was picked up.
-        if (away == AwayBehaviour::JumpBack) item.onAway = [this, piece] {
-            dragPieceIndex = -1;
-            dragState = 0;
-            piece->setScale(minFactor);
-        };
+        if (away == AwayBehaviour::JumpBack)
+            item.onAway = [this, piece] {
+                dragPieceIndex = -1;
+                dragState = 0;
+                piece->setScale(minFactor);
+            };
         feedDrag->add(std::move(item));
     }
 }
@@ -231,8 +255,8 @@ void S::movePiece() {
             skipButtonPulsing = true;
             float m = minFactor;
             skipButton->runAction(act::repeatForever(act::sequence(
-                {act::show(), act::scaleTo(0.3, 0.85f * m), act::scaleTo(0.3, m), act::scaleTo(0.3, 0.85f * m),
-                 act::scaleTo(0.3, m), act::delay(3.0)})));
+                {act::show(), act::scaleTo(0.3, 0.85f * m), act::scaleTo(0.3, m),
+                 act::scaleTo(0.3, 0.85f * m), act::scaleTo(0.3, m), act::delay(3.0)})));
         }
     }
     feedDrag->move();
@@ -284,12 +308,16 @@ Ref<Sprite> S::eatenSprite() const {
     switch (mealStep) {
         case kFruit:
         case kSalad:
-        case kEgg: return draggedPiece();
+        case kEgg:
+            return draggedPiece();
         case kSandwichCut:
-        case kSandwichHalves: return pickIndex == 1 ? sandwichLeft : pickIndex == 2 ? sandwichRight : nullptr;
+        case kSandwichHalves:
+            return pickIndex == 1 ? sandwichLeft : pickIndex == 2 ? sandwichRight : nullptr;
         case kPizzaHalves:
-        case kBurgerHalves: return pickIndex == 1 ? finalLeft : pickIndex == 2 ? finalRight : nullptr;
-        default: return nullptr;
+        case kBurgerHalves:
+            return pickIndex == 1 ? finalLeft : pickIndex == 2 ? finalRight : nullptr;
+        default:
+            return nullptr;
     }
 }
 
@@ -314,9 +342,12 @@ void S::Call_Eat_Animation() {
 
     auto place = [&](Vec2 point) {
         switch (bite->space) {
-            case Space::Mouth: return mouthPoint(point.x, point.y);
-            case Space::Bread: return point + mouthOffset;
-            case Space::Compress: return GetPositionMinCompress(point);
+            case Space::Mouth:
+                return mouthPoint(point.x, point.y);
+            case Space::Bread:
+                return point + mouthOffset;
+            case Space::Compress:
+                return GetPositionMinCompress(point);
         }
         return point;
     };
@@ -335,14 +366,16 @@ void S::Call_Eat_Animation() {
     switch (bite->then) {
         case Then::Gulp:
             sprite->runAction(act::sequence(
-                {act::delay(0.1), act::together({act::scaleTo(0.5, 0), act::moveTo(0.5, mouthPoint(194, 835))}),
+                {act::delay(0.1),
+                 act::together({act::scaleTo(0.5, 0), act::moveTo(0.5, mouthPoint(194, 835))}),
                  swallowed, act::call([this] { Fruit_Check_Available(); })}));
             break;
         case Then::Bite: {
             Ref<Action> bitten = showPicture(bite->image);
-            if (bite->moveTo) bitten = act::together({act::moveTo(0.25, place(*bite->moveTo)), bitten});
-            sprite->runAction(
-                act::sequence({act::delay(0.6), bitten, act::call([this] { Call_Eat_Animation(); })}));
+            if (bite->moveTo)
+                bitten = act::together({act::moveTo(0.25, place(*bite->moveTo)), bitten});
+            sprite->runAction(act::sequence(
+                {act::delay(0.6), bitten, act::call([this] { Call_Eat_Animation(); })}));
             break;
         }
         case Then::Swallow:
@@ -352,7 +385,8 @@ void S::Call_Eat_Animation() {
     }
 
     momFace->runAction(act::sequence({act::rotateBy(1.0, 1), act::rotateBy(1.0, -1)}));
-    sprite->runAction(act::sequence({act::delay(0.3), act::call([this] { CallSound("eat 2.mp3"); })}));
+    sprite->runAction(
+        act::sequence({act::delay(0.3), act::call([this] { CallSound("eat 2.mp3"); })}));
     ++dragState;
 }
 

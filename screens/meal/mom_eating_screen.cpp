@@ -33,9 +33,12 @@ ScreenTraits S::classTraits() {
     return traits;
 }
 
-S::MomEating_Screen() : ScreenBase(traitsOf<MomEating_Screen>()), steps(*this, mealStep, stepTable()) {}
+S::MomEating_Screen()
+    : ScreenBase(traitsOf<MomEating_Screen>()), steps(*this, mealStep, stepTable()) {}
 
-void S::enterStep(int step) { steps.enter(step); }
+void S::enterStep(int step) {
+    steps.enter(step);
+}
 
 // --- the first task ------------------------------------------------------------------------
 
@@ -70,9 +73,13 @@ void S::onTouchDown() {
     TouchOnSprite();
 }
 
-void S::onTouchMove() { steps.touchMove(); }
+void S::onTouchMove() {
+    steps.touchMove();
+}
 
-void S::onTouchUp() { steps.touchUp(); }
+void S::onTouchUp() {
+    steps.touchUp();
+}
 
 void S::TouchOnSprite() {
     if (touchIsOn(skipButton)) {
@@ -88,7 +95,8 @@ void S::TouchOnSprite() {
     auto ingredients = vegIcons();
     for (int slot = 1; slot <= 6; ++slot)
         if (touchIsOn(ingredients[slot - 1]) && tapIngredientSlot(slot)) return;
-    if (touchIsOn(ketchupBottle) && ketchupBottle->opacity() == meal_icon::kAvailable) tapKetchupBottle();
+    if (touchIsOn(ketchupBottle) && ketchupBottle->opacity() == meal_icon::kAvailable)
+        tapKetchupBottle();
 }
 
 // --- the menu slots --------------------------------------------------------------------------
@@ -126,8 +134,12 @@ bool S::startFruitSlot(int slot) {
 
 bool S::startDishSlot(int slot) {
     switch (slot) {
-        case 1: Call_Sandwich(); break;
-        case 2: Call_Egg(); break;
+        case 1:
+            Call_Sandwich();
+            break;
+        case 2:
+            Call_Egg();
+            break;
         // The setting was flipped when the menu showed its icon, so 0 now means the
         // icon shows the pizza.
         case 3:
@@ -136,7 +148,8 @@ bool S::startDishSlot(int slot) {
             else
                 Call_Burger();
             break;
-        default: return false;
+        default:
+            return false;
     }
     markUsed(slot);
     return true;
@@ -154,8 +167,12 @@ bool S::startDrinkSlot(int slot) {
             juiceKind = 1;
             OrangeJuice_Call();
             break;
-        case 3: CoconetWater_Call(); break;
-        default: Milk_Call(); break;
+        case 3:
+            CoconetWater_Call();
+            break;
+        default:
+            Milk_Call();
+            break;
     }
     return true;
 }
@@ -165,7 +182,9 @@ void S::markUsed(int slot) {
     menuTicks()[slot - 1]->setVisible(true);
 }
 
-bool S::isUsed(int slot) const { return menuIcons()[slot - 1]->opacity() == meal_icon::kUsed; }
+bool S::isUsed(int slot) const {
+    return menuIcons()[slot - 1]->opacity() == meal_icon::kUsed;
+}
 
 int S::usedSlots(int slots) const {
     int used = 0;
@@ -179,7 +198,8 @@ int S::usedSlots(int slots) const {
 void S::tapNextButton() {
     TouchEnable(false);
     // Absolute scales: the button's next pulse sets its own.
-    nextButton->runAction(act::sequence({act::scaleTo(0.25, 0.85f), act::scaleTo(0.25, 1), act::hide()}));
+    nextButton->runAction(
+        act::sequence({act::scaleTo(0.25, 0.85f), act::scaleTo(0.25, 1), act::hide()}));
     CallSound("next.mp3");
     // A press that starts nothing must not leave the screen deaf.
     if (!nextButtonStartsSomething()) TouchEnable(true);
@@ -206,7 +226,7 @@ bool S::nextButtonStartsSomething() {
     if (tag == meal_next::kSandwichEarlyFinish || tag == meal_next::kBurgerEarlyFinish) {
         hideNextButton();
         nextButton->setTag(tag == meal_next::kSandwichEarlyFinish ? meal_next::kSandwichFinishing
-                                                                   : meal_next::kBurgerFinishing);
+                                                                  : meal_next::kBurgerFinishing);
         for (const Ref<Sprite>& icon : vegIcons()) icon->setOpacity(meal_icon::kUsed);
         // The check switches touch on again whatever the step (the stack checks by
         // their animations, the others at once).
@@ -270,7 +290,8 @@ void S::dishFinished() {
 }
 
 void S::slideInSidePanel() {
-    sidePanel->runAction(act::sequence({act::delay(0.15), act::moveTo(0.35, GetPositionMin(kPanelIn))}));
+    sidePanel->runAction(
+        act::sequence({act::delay(0.15), act::moveTo(0.35, GetPositionMin(kPanelIn))}));
 }
 
 void S::Call_Juice() {
@@ -294,8 +315,9 @@ void S::Call_Juice() {
     }
     // The panel keeps the squeezed scale of the dish menu.
     sidePanel->setPosition(GetPositionMin(kPanelOut));
-    sidePanel->runAction(act::sequence({act::delay(0.15), act::moveTo(0.35, GetPositionMin(kPanelIn)),
-                                        act::call([this] { TouchEnable(true); })}));
+    sidePanel->runAction(
+        act::sequence({act::delay(0.15), act::moveTo(0.35, GetPositionMin(kPanelIn)),
+                       act::call([this] { TouchEnable(true); })}));
 }
 
 void S::drinkFinished() {
@@ -323,7 +345,9 @@ void S::finale() {
 
 // --- leaving ---------------------------------------------------------------------------------
 
-void S::CallNext_Screen() { leaveTo(&SceneManager::OnShopping_Screen, ""); }
+void S::CallNext_Screen() {
+    leaveTo(&SceneManager::OnShopping_Screen, "");
+}
 
 void S::leaveForLevelMenu() {
     Audio::instance().stopAllEffects();

@@ -308,8 +308,12 @@ public:
     // === end of sprites of the sandwich, pizza, burger and blender juice ==================
 
     // The four menu slots and their ticks, and the six ingredient slots, by slot - 1.
-    std::array<Ref<Sprite>, 4> menuIcons() const { return {menuIcon1, menuIcon2, menuIcon3, menuIcon4}; }
-    std::array<Ref<Sprite>, 4> menuTicks() const { return {menuTick1, menuTick2, menuTick3, menuTick4}; }
+    std::array<Ref<Sprite>, 4> menuIcons() const {
+        return {menuIcon1, menuIcon2, menuIcon3, menuIcon4};
+    }
+    std::array<Ref<Sprite>, 4> menuTicks() const {
+        return {menuTick1, menuTick2, menuTick3, menuTick4};
+    }
     std::array<Ref<Sprite>, 6> vegIcons() const {
         return {vegIcon1, vegIcon2, vegIcon3, vegIcon4, vegIcon5, vegIcon6};
     }

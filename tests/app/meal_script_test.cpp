@@ -15,7 +15,8 @@ using testing::ScratchFolder;
 
 // The script without its `shot` lines, so the run needs no OpenGL.
 std::string mealScriptWithoutShots() {
-    std::ifstream in(std::filesystem::path(CRADLE_TEST_SOURCE_DIR) / "tools" / "scripts" / "meal.script");
+    std::ifstream in(std::filesystem::path(CRADLE_TEST_SOURCE_DIR) / "tools" / "scripts" /
+                     "meal.script");
     std::ostringstream kept;
     std::string line;
     while (std::getline(in, line))
@@ -27,9 +28,9 @@ TEST(MealScript, PlaysTheWholeMealThenLeavesForTheShoppingScreen) {
     ScratchFolder scratch;
     std::string script = mealScriptWithoutShots();
     ASSERT_NE(script.find("tap"), std::string::npos);
-    RunResult result = runCradle({"--headless", "--screen", "MomEating_Screen", "--trace", "-", "--settings",
-                                  (scratch.path() / "settings.txt").string(), "--script",
-                                  scratch.write("meal.script", script).string()});
+    RunResult result = runCradle({"--headless", "--screen", "MomEating_Screen", "--trace", "-",
+                                  "--settings", (scratch.path() / "settings.txt").string(),
+                                  "--script", scratch.write("meal.script", script).string()});
     ASSERT_EQ(result.status, 0) << result.err;
     std::vector<std::string> scenes;
     size_t sips = 0, stars = 0;

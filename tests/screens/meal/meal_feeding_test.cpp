@@ -69,14 +69,16 @@ TEST_P(MealFruitTest, EachPieceTakesItsBitesWithAMunchEachAndStarsAndPraiseWhenS
     EXPECT_EQ(s->mealStep, kFruit);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fruits, MealFruitTest,
-                         ::testing::Values(FruitCase{"Apple", 1, 2, 4, "MomCare_Cutting_apple_slice_01.png"},
-                                           FruitCase{"Banana", 2, 4, 1, "MomCare_Cutting_banana_1.png"},
-                                           FruitCase{"Kiwi", 3, 4, 1, "MomCare_Cutting_kiwi_1.png"},
-                                           FruitCase{"Watermelon", 4, 1, 4, "MomCare_Cutting_watermelo_1.png"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Fruits, MealFruitTest,
+    ::testing::Values(FruitCase{"Apple", 1, 2, 4, "MomCare_Cutting_apple_slice_01.png"},
+                      FruitCase{"Banana", 2, 4, 1, "MomCare_Cutting_banana_1.png"},
+                      FruitCase{"Kiwi", 3, 4, 1, "MomCare_Cutting_kiwi_1.png"},
+                      FruitCase{"Watermelon", 4, 1, 4, "MomCare_Cutting_watermelo_1.png"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(MealFeedingTest, AnAppleSliceShowsItsThreeBittenPicturesAndMunchesPointThreeSecondsAfterEachBite) {
+TEST_F(MealFeedingTest,
+       AnAppleSliceShowsItsThreeBittenPicturesAndMunchesPointThreeSecondsAfterEachBite) {
     openMeal();
     chooseSlot(1);
     Ref<Sprite> slice = s->pieceList.front();
@@ -84,7 +86,8 @@ TEST_F(MealFeedingTest, AnAppleSliceShowsItsThreeBittenPicturesAndMunchesPointTh
     feed(slice);
     // The first bite sits at the mouth point (235, 832) moved by the mouth offset.
     EXPECT_EQ(slice->position(), s->GetPositionMinCompress({250, 847}));
-    const char* bitten[] = {"MomCare_Cutting_apple_slice_02.png", "MomCare_Cutting_apple_slice_03.png",
+    const char* bitten[] = {"MomCare_Cutting_apple_slice_02.png",
+                            "MomCare_Cutting_apple_slice_03.png",
                             "MomCare_Cutting_apple_slice_04.png"};
     for (int bite = 0; bite < 3; ++bite) {
         h.wait(0.85);
@@ -95,9 +98,11 @@ TEST_F(MealFeedingTest, AnAppleSliceShowsItsThreeBittenPicturesAndMunchesPointTh
     ASSERT_EQ(munches.size(), 4u);
     // A bite every 0.85 s, each munched 0.3 s after it, the last bite's too.
     double firstBite = munches[0] - 0.3;
-    for (size_t i = 0; i < munches.size(); ++i) EXPECT_NEAR(munches[i] - firstBite, 0.85 * i + 0.3, 2 * kFrame);
+    for (size_t i = 0; i < munches.size(); ++i)
+        EXPECT_NEAR(munches[i] - firstBite, 0.85 * i + 0.3, 2 * kFrame);
     EXPECT_EQ(countOf("particle", "comp_star.plist", before), 1u);
-    EXPECT_NEAR(h.eventsOf("particle", before).front().time - firstBite, 3 * 0.85 + 0.6, 2 * kFrame);
+    EXPECT_NEAR(h.eventsOf("particle", before).front().time - firstBite, 3 * 0.85 + 0.6,
+                2 * kFrame);
 }
 
 TEST_F(MealFeedingTest, AFruitPieceLetGoAwayFromTheMouthGoesBackWhereItWasPickedAtFullScale) {
@@ -116,7 +121,8 @@ TEST_F(MealFeedingTest, AFruitPieceLetGoAwayFromTheMouthGoesBackWhereItWasPicked
     EXPECT_FALSE(piece->isVisible());
 }
 
-TEST_F(MealFeedingTest, AnotherFruitBeforeTheFirstIsEatenRemovesItsPiecesAndLeavesItsIconAvailable) {
+TEST_F(MealFeedingTest,
+       AnotherFruitBeforeTheFirstIsEatenRemovesItsPiecesAndLeavesItsIconAvailable) {
     openMeal();
     chooseSlot(1);
     auto applePieces = s->pieceList;

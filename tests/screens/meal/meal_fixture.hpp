@@ -15,7 +15,9 @@ inline constexpr double kFrame = 1.0 / 60.0;
 
 // The window shapes every meal test that plays to an end runs at, and their test names
 // ("At720x1600").
-inline auto mealWindowShapes() { return ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024}); }
+inline auto mealWindowShapes() {
+    return ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024});
+}
 inline std::string windowShapeName(const ::testing::TestParamInfo<Size>& info) {
     return "At" + std::to_string(static_cast<int>(info.param.width)) + "x" +
            std::to_string(static_cast<int>(info.param.height));
@@ -31,7 +33,8 @@ protected:
         s = open<MomEating_Screen>("MomEating_Screen");
         if (revisit) {
             h.frame();
-            s = std::dynamic_pointer_cast<MomEating_Screen>(h.director().runningScene()->children().front());
+            s = std::dynamic_pointer_cast<MomEating_Screen>(
+                h.director().runningScene()->children().front());
         }
         ASSERT_TRUE(s);
         h.wait(0.8);
@@ -47,7 +50,9 @@ protected:
     void pressNext() { tapOn(s->nextButton); }
 
     // Drags the piece from where it lies to the mother's mouth.
-    void feed(const Ref<Sprite>& piece) { dragBetween(centreOf(piece), centreOf(s->mouthTarget), 0.3); }
+    void feed(const Ref<Sprite>& piece) {
+        dragBetween(centreOf(piece), centreOf(s->mouthTarget), 0.3);
+    }
     // Feeds every piece of the course, each after the one before is swallowed.
     void feedAll(double secondsPerPiece) {
         auto pieces = s->pieceList;

@@ -20,7 +20,8 @@ protected:
         auto add = [&](const Ref<Node>& node) {
             if (!node || !node->isVisible() || !node->parent()) return;
             Vec2 centre = centreOf(node);
-            if (centre.x >= 0 && centre.y >= 0 && centre.x <= window.width && centre.y <= window.height)
+            if (centre.x >= 0 && centre.y >= 0 && centre.x <= window.width &&
+                centre.y <= window.height)
                 nodes.push_back(node);
         };
         for (const auto& icon : s->menuIcons()) add(icon);
@@ -35,8 +36,8 @@ protected:
             add(s->skipButton);
         }
         for (const Ref<Sprite>& node :
-             {s->ketchupBottle, s->ovenHotspot, s->ovenKnob1, s->ovenKnob2,
-              s->sandwichLeft, s->sandwichRight, s->finalLeft, s->finalRight, s->milkBottle, s->milkGlass,
+             {s->ketchupBottle, s->ovenHotspot, s->ovenKnob1, s->ovenKnob2, s->sandwichLeft,
+              s->sandwichRight, s->finalLeft, s->finalRight, s->milkBottle, s->milkGlass,
               s->coconut, s->mayoBowl, s->juiceGlass, s->glassStraw})
             add(node);
         return nodes;
@@ -55,19 +56,27 @@ TEST_P(MealNoDeafScreenTest, TouchAlwaysComesBackOnWhateverIsTappedOrDragged) {
         }
         const Ref<Node>& node = nodes[random() % nodes.size()];
         switch (random() % 4) {
-            case 0: tapAt(centreOf(node)); break;
+            case 0:
+                tapAt(centreOf(node));
+                break;
             case 1:
-            case 2: dragBetween(centreOf(node), centreOf(s->mouthTarget), 0.3); break;
+            case 2:
+                dragBetween(centreOf(node), centreOf(s->mouthTarget), 0.3);
+                break;
             default: {
                 Vec2 from = centreOf(node);
-                dragBetween(from, from + Vec2{float(random() % 200) - 100, float(random() % 200) - 100}, 0.2);
+                dragBetween(from,
+                            from + Vec2{float(random() % 200) - 100, float(random() % 200) - 100},
+                            0.2);
             }
         }
         h.wait(0.1 * (random() % 20));
         double deafSince = h.director().time();
-        while (!leftTheScreen() && !touchOn() && h.director().time() - deafSince < 15.0) h.wait(0.25);
+        while (!leftTheScreen() && !touchOn() && h.director().time() - deafSince < 15.0)
+            h.wait(0.25);
         ASSERT_TRUE(leftTheScreen() || touchOn())
-            << "deaf in step " << s->mealStep << " after action " << action << " (seed " << GetParam() << ")";
+            << "deaf in step " << s->mealStep << " after action " << action << " (seed "
+            << GetParam() << ")";
     }
 }
 

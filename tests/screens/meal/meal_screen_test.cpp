@@ -129,7 +129,8 @@ TEST_F(MealScreenTest, TheDishMenuOffersTheBurgerAfterAFreshInstallThenThePizzaO
         const char* icon;
         int stored;
     };
-    for (Visit visit : {Visit{"MomCare_Cutting_Icon_burger.png", 1}, Visit{"MomCare_Cutting_Icon_pizza.png", 0}}) {
+    for (Visit visit : {Visit{"MomCare_Cutting_Icon_burger.png", 1},
+                        Visit{"MomCare_Cutting_Icon_pizza.png", 0}}) {
         openMeal();
         eatFruit(2);
         size_t before = h.mark();
@@ -165,7 +166,8 @@ TEST_F(MealScreenTest, AfterADishNextPulsesAndLeadsToTheDrinks) {
     EXPECT_EQ(s->dishMenuOn, -1);
     EXPECT_EQ(s->leaveOnNext, 1);
     const char* drinks[] = {"MomCare_Cutting_Icon_orange.png", "MomCare_Cutting_Icon_straberry.png",
-                            "MomCare_Cutting_Icon_coconut_water.png", "MomCare_Cutting_Icon_milk1.png"};
+                            "MomCare_Cutting_Icon_coconut_water.png",
+                            "MomCare_Cutting_Icon_milk1.png"};
     for (int slot = 1; slot <= 4; ++slot) {
         EXPECT_EQ(icon(slot)->imageName(), drinks[slot - 1]);
         EXPECT_EQ(icon(slot)->opacity(), meal_icon::kAvailable);
@@ -280,10 +282,13 @@ TEST_F(MealScreenTest, TheStepTableHoldsEveryStepOnceAndItsChainStartsAtTheFruit
         EXPECT_EQ(std::count(ids.begin(), ids.end(), step.id), 0) << step.id;
         ids.push_back(step.id);
     }
-    for (int step : {kFruit, kSalad, kDishMenu, kSandwichCut, kSandwichHalves, kEgg, kEggDone, kPizzaToppings,
-                     kPizzaOven, kPizzaBaking, kPizzaHalves, kPizzaDone, kBurgerStack, kBurgerHalves,
-                     kBurgerDone, kDrinkMenu, kMilkPour, kMilkGlass, kMilkDone, kJuiceBlender, kJuiceBlending,
-                     kJuicePour, kJuiceStraw, kJuiceDrinking, kJuiceDone, kCoconut, kCoconutDrinking})
+    for (int step :
+         {kFruit,         kSalad,          kDishMenu,      kSandwichCut,   kSandwichHalves,
+          kEgg,           kEggDone,        kPizzaToppings, kPizzaOven,     kPizzaBaking,
+          kPizzaHalves,   kPizzaDone,      kBurgerStack,   kBurgerHalves,  kBurgerDone,
+          kDrinkMenu,     kMilkPour,       kMilkGlass,     kMilkDone,      kJuiceBlender,
+          kJuiceBlending, kJuicePour,      kJuiceStraw,    kJuiceDrinking, kJuiceDone,
+          kCoconut,       kCoconutDrinking})
         EXPECT_EQ(std::count(ids.begin(), ids.end(), step), 1) << step;
     EXPECT_EQ(ids.front(), kFruit);
 }
@@ -312,8 +317,9 @@ TEST_P(MealWindowTest, PlaysFromTheFruitsToTheShoppingScreen) {
     h.wait(2.1);
     setStepObserver(previous);
     EXPECT_EQ(h.sceneName(), "Shopping_Screen");
-    EXPECT_EQ(entered, (std::vector<int>{kFruit, kSalad, kDishMenu, kEgg, kEggDone, kDrinkMenu, kCoconut,
-                                         kCoconutDrinking, kMilkPour, kMilkGlass, kMilkDone}));
+    EXPECT_EQ(entered,
+              (std::vector<int>{kFruit, kSalad, kDishMenu, kEgg, kEggDone, kDrinkMenu, kCoconut,
+                                kCoconutDrinking, kMilkPour, kMilkGlass, kMilkDone}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MealWindowTest, mealWindowShapes(), windowShapeName);
