@@ -183,7 +183,8 @@ std::optional<AutoplayMove> meal(MomEating_Screen& screen, const AutoplayContext
         case kSandwichHalves:
             // The bread is bitten where the square above the finger meets the mouth.
             for (const auto& half : {screen.sandwichLeft, screen.sandwichRight})
-                if (onScreen(half) && half->tag() == drag_tag::kWaiting) return dragTo(half, mouth - Vec2{0, 60});
+                if (onScreen(half) && half->tag() == drag_tag::kWaiting)
+                    return dragTo(half, mouth - Vec2{0, 60});
             return nextOrMenu();
         case kPizzaHalves:
         case kBurgerHalves:
@@ -206,8 +207,10 @@ std::optional<AutoplayMove> meal(MomEating_Screen& screen, const AutoplayContext
             if (nextShown && screen.toppingList.size() >= 4) return tapOn(screen.nextButton);
             if (screen.pieceList.size() < 2 || screen.ketchupBottle->tag() != 2) return std::nullopt;
             bool selected = false;
-            for (const auto& icon : ingredients) selected = selected || (onScreen(icon) && icon->opacity() == meal_icon::kSelected);
-            if (!selected || context.pick(4) == 0) return tapIconAt(ingredients, meal_icon::kAvailable, context);
+            for (const auto& icon : ingredients)
+                selected = selected || (onScreen(icon) && icon->opacity() == meal_icon::kSelected);
+            if (!selected || context.pick(4) == 0)
+                return tapIconAt(ingredients, meal_icon::kAvailable, context);
             return tapOn(screen.pieceList[1]);
         }
         default: return nextOrMenu();
