@@ -91,8 +91,10 @@ Ref<Action> tipAndGo(Vec2 over, float degrees, Vec2 away) {
 }
 // A stream shown while its vessel is tipped, with the pouring sound.
 void pour(S& screen, const Ref<Sprite>& stream) {
-    stream->runAction(act::sequence({act::delay(0.9), act::call([&screen] { screen.CallSound(kPouring); })}));
-    stream->runAction(act::sequence({act::delay(0.85), act::show(), act::delay(1.45), act::hide()}));
+    stream->runAction(
+        act::sequence({act::delay(0.9), act::call([&screen] { screen.CallSound(kPouring); })}));
+    stream->runAction(
+        act::sequence({act::delay(0.85), act::show(), act::delay(1.45), act::hide()}));
 }
 }  // namespace
 
@@ -103,11 +105,11 @@ void S::OrangeJuice_Call() {
     enterStep(kJuiceBlender);
     buildBlenderSet();
     TouchEnable(false);
-    blender->runAction(act::sequence({act::moveTo(0.65, GetPositionMinCompress(kBlenderIn)),
-                                      act::call([this] {
-                                          TouchEnable(true);
-                                          Hand_Indicator_Call();
-                                      })}));
+    blender->runAction(
+        act::sequence({act::moveTo(0.65, GetPositionMinCompress(kBlenderIn)), act::call([this] {
+                           TouchEnable(true);
+                           Hand_Indicator_Call();
+                       })}));
 }
 
 void S::buildBlenderSet() {
@@ -176,7 +178,8 @@ void S::buildBlenderSet() {
     };
     // clang-format on
     for (const Ref<Sprite>& part : layOut<S>(*this, inBlender, rest)) blenderParts.push_back(part);
-    waterStream->runAction(act::repeatForever(act::animate({"water2.png", "water3.png", "water1.png"}, 0.25)));
+    waterStream->runAction(
+        act::repeatForever(act::animate({"water2.png", "water3.png", "water1.png"}, 0.25)));
 }
 
 void S::hintBlender() {
@@ -197,7 +200,8 @@ void S::hintBlender() {
             blender->setTag(blender_tag::kSwitch);
             showHint({P::compress(220, 225), P::compress(255, 225), 0.35});
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -226,7 +230,8 @@ void S::touchBlender() {
         case blender_tag::kSwitch:
             if (takes(blenderSwitch)) tapSwitch();
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -234,17 +239,20 @@ void S::tapPlate() {
     blender->setTag(blender_tag::kPlateEmptied);
     fruitPlate->runAction(tipAndGo({315, 545}, -30, {1250, 545}));
     for (size_t i = 0; i < 5; ++i) {
-        std::vector<Ref<Action>> jump{act::delay(kPieceJumpsAt[i]), act::jumpTo(1.0, {-160, -50}, 155, 1)};
+        std::vector<Ref<Action>> jump{act::delay(kPieceJumpsAt[i]),
+                                      act::jumpTo(1.0, {-160, -50}, 155, 1)};
         if (i == 0) jump.push_back(act::call([this] { CallSound("Hammering_Soung.mp3"); }));
         jump.push_back(act::hide());
         platePieces[i]->runAction(act::sequence(std::move(jump)));
 
-        std::vector<Ref<Action>> grow{act::delay(kPieceGrowsAt[i]), act::show(), act::scaleTo(0.25, 0.75f)};
-        if (i == 4) grow.push_back(act::call([this] {
-            RandomSound();
-            Hand_Indicator_Call();
-            TouchEnable(true);
-        }));
+        std::vector<Ref<Action>> grow{act::delay(kPieceGrowsAt[i]), act::show(),
+                                      act::scaleTo(0.25, 0.75f)};
+        if (i == 4)
+            grow.push_back(act::call([this] {
+                RandomSound();
+                Hand_Indicator_Call();
+                TouchEnable(true);
+            }));
         jarPieces[i]->runAction(act::sequence(std::move(grow)));
     }
 }
@@ -252,14 +260,16 @@ void S::tapPlate() {
 void S::tapWaterJug() {
     waterJug->runAction(tipAndGo({240, 515}, -90, {1250, 545}));
     pour(*this, waterStream);
-    waterInJug->runAction(act::sequence({act::delay(0.9), act::show(),
-                                         act::together({act::scaleTo(1.25, 0.7f, 0.15f), act::moveTo(1.25, {61, 20})}),
-                                         act::hide()}));
-    blenderWater->runAction(act::sequence({act::delay(0.9), act::show(), act::scaleTo(1.25, 1), act::call([this] {
-                                               RandomSound();
-                                               Hand_Indicator_Call();
-                                               TouchEnable(true);
-                                           })}));
+    waterInJug->runAction(act::sequence(
+        {act::delay(0.9), act::show(),
+         act::together({act::scaleTo(1.25, 0.7f, 0.15f), act::moveTo(1.25, {61, 20})}),
+         act::hide()}));
+    blenderWater->runAction(
+        act::sequence({act::delay(0.9), act::show(), act::scaleTo(1.25, 1), act::call([this] {
+                           RandomSound();
+                           Hand_Indicator_Call();
+                           TouchEnable(true);
+                       })}));
 }
 
 void S::tapLid() {
@@ -273,7 +283,8 @@ void S::tapLid() {
 void S::tapSwitch() {
     blenderSwitch->runAction(act::sequence({act::rotateBy(0.2, 180), act::call([this] {
                                                 Comptele_Call();
-                                                // Touch stays on while it blends: taps then reach no step.
+                                                // Touch stays on while it blends: taps then reach
+                                                // no step.
                                                 TouchEnable(true);
                                             })}));
 }
@@ -283,13 +294,15 @@ void S::tapSwitch() {
 void S::startBlending() {
     TouchEnable(false);
     enterStep(kJuiceBlending);
-    for (const Ref<Sprite>& melting : jarPieces) melting->runAction(act::sequence({act::fadeOut(1.0), act::hide()}));
+    for (const Ref<Sprite>& melting : jarPieces)
+        melting->runAction(act::sequence({act::fadeOut(1.0), act::hide()}));
     blenderWater->runAction(act::sequence({act::fadeOut(1.0), act::hide()}));
     // The juice fades in from clear.
     blenderJuice->setOpacity(0);
     blenderJuice->runAction(act::sequence({act::show(), act::fadeIn(0.7)}));
     blendAnim->runAction(act::repeatForever(act::sequence(
-        {act::delay(0.55), act::show(), act::animate({"Ani_1.png", "Ani_2.png", "Ani_3.png", "Ani_4.png", "Ani_5.png"}, 0.1)})));
+        {act::delay(0.55), act::show(),
+         act::animate({"Ani_1.png", "Ani_2.png", "Ani_3.png", "Ani_4.png", "Ani_5.png"}, 0.1)})));
     CallSound("Freezerrunning.mp3");
     blendAnim->runAction(act::sequence({act::delay(5.55), act::call([this] { Comptele_Call(); })}));
     blender->runAction(act::repeatForever(
@@ -339,7 +352,8 @@ void S::hintJar() {
 
 void S::tapJar() {
     touchInBlender = touchIn(blender);
-    if (blender->tag() != blender_tag::kJar || !touchIsOn(blenderJar) || blenderJar->tag() != 1) return;
+    if (blender->tag() != blender_tag::kJar || !touchIsOn(blenderJar) || blenderJar->tag() != 1)
+        return;
     TouchEnable(false);
     stopHand();
     blender->setTag(blender_tag::kPoured);
@@ -354,48 +368,57 @@ void S::tapJar() {
 void S::Fill_Juice_Call() {
     TouchEnable(false);
     enterStep(kJuiceStraw);
-    for (const Ref<Sprite>& part : {blenderJarFront, blenderJar, blenderJuice}) part->runAction(tipAndGo({250, 350}, 90, {1250, 350}));
+    for (const Ref<Sprite>& part : {blenderJarFront, blenderJar, blenderJuice})
+        part->runAction(tipAndGo({250, 350}, 90, {1250, 350}));
     pour(*this, pourStream);
-    blenderJuice->runAction(act::sequence({act::delay(0.9), act::show(), act::scaleTo(1.25, 0.7f, 0.15f), act::hide()}));
-    glassJuice->runAction(act::sequence({act::delay(0.9), act::show(), act::scaleTo(1.25, 1), act::call([this] { RandomSound(); }),
-                                         act::delay(0.9), act::call([this] {
-                                             Comptele_Call();
-                                             TouchEnable(true);
-                                         })}));
+    blenderJuice->runAction(act::sequence(
+        {act::delay(0.9), act::show(), act::scaleTo(1.25, 0.7f, 0.15f), act::hide()}));
+    glassJuice->runAction(
+        act::sequence({act::delay(0.9), act::show(), act::scaleTo(1.25, 1),
+                       act::call([this] { RandomSound(); }), act::delay(0.9), act::call([this] {
+                           Comptele_Call();
+                           TouchEnable(true);
+                       })}));
 }
 
 void S::glassReady() {
-    blender->runAction(act::sequence(
-        {act::moveTo(0.5, GetPositionMinCompress(kBlenderGone)), act::call([this] { Hand_Indicator_Call(); })}));
+    blender->runAction(act::sequence({act::moveTo(0.5, GetPositionMinCompress(kBlenderGone)),
+                                      act::call([this] { Hand_Indicator_Call(); })}));
 }
 
 void S::hintStraw() {
     if (glassStraw->tag() != 1) return;
-    showHint({ScreenPoint::relativeTo(&S::juiceGlass, {70, 100}), ScreenPoint::relativeTo(&S::juiceGlass, {105, 100}), 0.35});
+    showHint({ScreenPoint::relativeTo(&S::juiceGlass, {70, 100}),
+              ScreenPoint::relativeTo(&S::juiceGlass, {105, 100}), 0.35});
 }
 
 void S::tapStraw() {
-    if (!juiceGlass || !touchIsOn(glassStraw) || glassStraw->tag() != 1 || blender->tag() != blender_tag::kPoured) return;
+    if (!juiceGlass || !touchIsOn(glassStraw) || glassStraw->tag() != 1 ||
+        blender->tag() != blender_tag::kPoured)
+        return;
     enterStep(kJuiceDrinking);
     TouchEnable(false);
     stopHand();
     blender->setTag(blender_tag::kDrinking);
     glassStraw->setTag(2);
     CallSound(kToolSound);
-    glassStraw->runAction(act::together({act::jumpTo(0.5, {51, 105}, 100, 1), act::rotateBy(0.4, -110)}));
-    std::vector<Ref<Action>> sips{act::delay(0.55), act::moveTo(1.0, GetPositionMinCompress(kGlassAtMouth)),
+    glassStraw->runAction(
+        act::together({act::jumpTo(0.5, {51, 105}, 100, 1), act::rotateBy(0.4, -110)}));
+    std::vector<Ref<Action>> sips{act::delay(0.55),
+                                  act::moveTo(1.0, GetPositionMinCompress(kGlassAtMouth)),
                                   act::call([this] { CallSound("drinkGlass.mp3"); })};
     for (int i = 0; i < 3; ++i) {
         sips.push_back(act::delay(0.95));
         sips.push_back(act::call([this] { CallSound("drinkGlass.mp3"); }));
     }
     juiceGlass->runAction(act::sequence(std::move(sips)));
-    glassJuice->runAction(act::sequence({act::delay(1.55), act::scaleTo(4.0, 0.4f, 0), act::hide(), act::call([this] {
-                                             RandomSound();
-                                             Comptele_Call();
-                                         })}));
-    momMouth->runAction(
-        act::sequence({act::delay(1.55), act::animate({"MomCare_Cutting_liquid_mouth_ani.png"}, 0.01)}));
+    glassJuice->runAction(
+        act::sequence({act::delay(1.55), act::scaleTo(4.0, 0.4f, 0), act::hide(), act::call([this] {
+                           RandomSound();
+                           Comptele_Call();
+                       })}));
+    momMouth->runAction(act::sequence(
+        {act::delay(1.55), act::animate({"MomCare_Cutting_liquid_mouth_ani.png"}, 0.01)}));
 }
 
 void S::juiceDrunk() {

@@ -42,8 +42,8 @@ const LayoutRow<S> kBurgerLayers[] = {
     {.image = "burger-bun2.png",               .position = {290, 375}, .scale = {0, 0}},
 };
 // clang-format on
-constexpr LayoutGroup<S> kInBun{.parent = &S::burgerBun, .mapping = Mapping::Local,
-                                .scaleBy = Placement::ScaleBy::Absolute};
+constexpr LayoutGroup<S> kInBun{
+    .parent = &S::burgerBun, .mapping = Mapping::Local, .scaleBy = Placement::ScaleBy::Absolute};
 constexpr size_t kTopBun = 6;
 
 // Slots 2 to 6: the layer's scale, and the height it lands at in the bun's space.
@@ -51,7 +51,8 @@ struct Drop {
     float scale;
     float y;
 };
-constexpr Drop kDrops[6] = {{0, 0}, {1.145f, 190}, {1.1f, 240}, {1.125f, 255}, {1.145f, 250}, {1, 240}};
+constexpr Drop kDrops[6] = {{0, 0},        {1.145f, 190}, {1.1f, 240},
+                            {1.125f, 255}, {1.145f, 250}, {1, 240}};
 }  // namespace
 
 void S::Call_Burger() {
@@ -75,7 +76,8 @@ void S::Call_Burger() {
     burgerBun->setPosition(GetPositionMinCompress(kBunStart));
     addChild(burgerBun);
     pieceList.push_back(burgerBun);
-    for (const Ref<Sprite>& layer : layOut<S>(*this, kInBun, kBurgerLayers)) stackList.push_back(layer);
+    for (const Ref<Sprite>& layer : layOut<S>(*this, kInBun, kBurgerLayers))
+        stackList.push_back(layer);
     arrive(burgerBun, kBunIn);
 
     setIngredientSlots(kBurgerSlots);
@@ -117,15 +119,19 @@ void S::spreadMayonnaise() {
     mayoBowl->runAction(act::moveTo(0.65, GetPositionMinCompress(kBowlAtBun)));
     // Touch comes back only after the stack check, so no tap can slip in between the
     // spread and the check (it would lose the offer to finish, or drop the top bun twice).
-    mayoBowl->runAction(act::sequence({act::delay(1.16), act::moveTo(0.65, GetPositionMinCompress(kBowlStart)),
-                                       act::hide(), act::call([this] {
-                                           Fruit_Check_Available();
-                                           TouchEnable(true);
-                                       })}));
-    mayoDollop->runAction(act::sequence(
-        {act::delay(0.66), act::together({act::jumpTo(0.5, {106, -250}, 160, 1), act::scaleTo(0.5, 0)}), act::hide()}));
-    stackList.front()->runAction(act::sequence({act::delay(0.66), act::scaleTo(0.5, 1), act::delay(0.35),
-                                                act::call([this] { praiseOnTheDish(); })}));
+    mayoBowl->runAction(
+        act::sequence({act::delay(1.16), act::moveTo(0.65, GetPositionMinCompress(kBowlStart)),
+                       act::hide(), act::call([this] {
+                           Fruit_Check_Available();
+                           TouchEnable(true);
+                       })}));
+    mayoDollop->runAction(
+        act::sequence({act::delay(0.66),
+                       act::together({act::jumpTo(0.5, {106, -250}, 160, 1), act::scaleTo(0.5, 0)}),
+                       act::hide()}));
+    stackList.front()->runAction(
+        act::sequence({act::delay(0.66), act::scaleTo(0.5, 1), act::delay(0.35),
+                       act::call([this] { praiseOnTheDish(); })}));
 }
 
 void S::burgerStackCheck() {
@@ -186,7 +192,8 @@ void S::burgerHalfEaten() {
     enterStep(kBurgerDone);
     mealDish->runAction(act::sequence({act::moveTo(1.0, GetPositionMinCompress(kDishOffLeft)),
                                        act::call([this] { TouchEnable(true); })}));
-    finalDish->runAction(act::sequence({act::moveTo(1.0, GetPositionMinCompress(kDishOffLeft)), act::hide()}));
+    finalDish->runAction(
+        act::sequence({act::moveTo(1.0, GetPositionMinCompress(kDishOffLeft)), act::hide()}));
     dishFinished();
 }
 

@@ -17,8 +17,9 @@ using namespace meal_assets;
 // place.
 void S::slideInVegPanel() {
     sidePanel->runAction(act::moveTo(0.35, GetPositionMin(kPanelOut)));
-    vegPanel->runAction(act::sequence({act::delay(0.37), act::moveTo(0.35, GetPositionMin(kVegPanelOvershoot)),
-                                       act::moveTo(0.35, GetPositionMin(kPanelIn))}));
+    vegPanel->runAction(
+        act::sequence({act::delay(0.37), act::moveTo(0.35, GetPositionMin(kVegPanelOvershoot)),
+                       act::moveTo(0.35, GetPositionMin(kPanelIn))}));
 }
 
 void S::setIngredientSlots(std::span<const IngredientSlot> slots) {
@@ -40,7 +41,8 @@ void S::pressIngredient(int slot, std::span<const IngredientSlot> slots) {
     TouchEnable(false);
     const IngredientSlot& row = slots[static_cast<size_t>(slot - 1)];
     Sprite& icon = *vegIcons()[static_cast<size_t>(slot - 1)];
-    icon.runAction(act::sequence({act::scaleTo(0.25, row.pressedScale), act::scaleTo(0.25, row.scale)}));
+    icon.runAction(
+        act::sequence({act::scaleTo(0.25, row.pressedScale), act::scaleTo(0.25, row.scale)}));
     CallSound(kToolSound);
     icon.setOpacity(meal_icon::kUsed);
 }
@@ -66,8 +68,8 @@ void S::putAwayUnfinishedDish() {
 // A layer of the sandwich or burger drops onto its point (in its parent's space) with a
 // small bounce; praise and stars; touch back; then `thenDo`.
 Ref<Action> S::landLayer(Vec2 landing, void (S::*thenDo)()) {
-    return act::sequence({act::moveTo(0.7, landing), act::moveTo(0.2, landing + Vec2{0, 25}), act::moveTo(0.2, landing),
-                          act::call([this, thenDo] {
+    return act::sequence({act::moveTo(0.7, landing), act::moveTo(0.2, landing + Vec2{0, 25}),
+                          act::moveTo(0.2, landing), act::call([this, thenDo] {
                               praiseOnTheDish();
                               TouchEnable(true);
                               (this->*thenDo)();
@@ -81,16 +83,21 @@ void S::praiseOnTheDish() {
 }
 
 void S::pulseNextButtonForever(double secondsEachWay) {
-    nextButton->runAction(act::repeatForever(act::sequence({act::show(), act::scaleTo(secondsEachWay, 0.85f * minFactor),
-                                                            act::scaleTo(secondsEachWay, minFactor)})));
+    nextButton->runAction(act::repeatForever(
+        act::sequence({act::show(), act::scaleTo(secondsEachWay, 0.85f * minFactor),
+                       act::scaleTo(secondsEachWay, minFactor)})));
 }
 
 bool S::tapIngredientSlot(int slot) {
     switch (mealStep) {
-        case kDishMenu: return tapSandwichIngredient(slot);
-        case kPizzaToppings: return selectTopping(slot);
-        case kBurgerStack: return tapBurgerIngredient(slot);
-        default: return false;
+        case kDishMenu:
+            return tapSandwichIngredient(slot);
+        case kPizzaToppings:
+            return selectTopping(slot);
+        case kBurgerStack:
+            return tapBurgerIngredient(slot);
+        default:
+            return false;
     }
 }
 

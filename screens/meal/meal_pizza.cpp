@@ -53,10 +53,12 @@ constexpr const char* kStamps[6] = {"Veg_use1.png", "Veg_use2.png", "Veg_use3.pn
 
 // Scales to 0.995 of `scale` and back, forever: the oven shakes while it works.
 Ref<Action> shake(Vec2 scale) {
-    return act::repeatForever(act::sequence(
-        {act::scaleTo(0.1, 0.995f * scale.x, 0.995f * scale.y), act::scaleTo(0.2, scale.x, scale.y)}));
+    return act::repeatForever(act::sequence({act::scaleTo(0.1, 0.995f * scale.x, 0.995f * scale.y),
+                                             act::scaleTo(0.2, scale.x, scale.y)}));
 }
-Vec2 scaleOf(const Node& node) { return {node.scaleX(), node.scaleY()}; }
+Vec2 scaleOf(const Node& node) {
+    return {node.scaleX(), node.scaleY()};
+}
 }  // namespace
 
 // --- sauce -----------------------------------------------------------------------------------
@@ -89,8 +91,9 @@ void S::Call_Pizza() {
 
     ketchupBottle->setTag(1);
     ketchupBottle->setOpacity(meal_icon::kAvailable);
-    ketchupBottle->runAction(act::sequence({act::delay(0.35), act::moveTo(0.65, GetPositionMinCompress(kKetchupWaiting)),
-                                            act::call([this] { Hand_Indicator_Call(); })}));
+    ketchupBottle->runAction(
+        act::sequence({act::delay(0.35), act::moveTo(0.65, GetPositionMinCompress(kKetchupWaiting)),
+                       act::call([this] { Hand_Indicator_Call(); })}));
 }
 
 bool S::tapKetchupBottle() {
@@ -100,15 +103,18 @@ bool S::tapKetchupBottle() {
     ketchupBottle->setOpacity(meal_icon::kSelected);
     ketchupBottle->runAction(act::sequence(
         {act::moveTo(0.55, GetPositionMinCompress(kKetchupPouring)), act::rotateBy(0.15, -70)}));
-    ketchupStream->runAction(act::sequence({act::delay(0.7), act::show(), act::call([this] { CallSound("add_water.mp3"); }),
-                                            act::repeat(act::animate({"sauce2.png", "sauce3.png", "sauce1.png"}, 0.2), 3),
-                                            act::hide()}));
-    sauceLayer->runAction(act::sequence(
-        {act::delay(0.7), act::show(), act::scaleTo(1.8, kPizzaScale.x * minFactor, kPizzaScale.y * minFactor)}));
+    ketchupStream->runAction(act::sequence(
+        {act::delay(0.7), act::show(), act::call([this] { CallSound("add_water.mp3"); }),
+         act::repeat(act::animate({"sauce2.png", "sauce3.png", "sauce1.png"}, 0.2), 3),
+         act::hide()}));
+    sauceLayer->runAction(
+        act::sequence({act::delay(0.7), act::show(),
+                       act::scaleTo(1.8, kPizzaScale.x * minFactor, kPizzaScale.y * minFactor)}));
     ketchupBottle->runAction(act::sequence(
-        {act::delay(2.7), act::call([this] { praiseOnTheDish(); }),
-         act::rotateBy(0.15, 70), act::moveTo(0.55, GetPositionMinCompress(kKetchupWaiting)),
-         act::moveTo(0.55, GetPositionMinCompress(kKetchupGone)), act::call([this] { Comptele_Call(); })}));
+        {act::delay(2.7), act::call([this] { praiseOnTheDish(); }), act::rotateBy(0.15, 70),
+         act::moveTo(0.55, GetPositionMinCompress(kKetchupWaiting)),
+         act::moveTo(0.55, GetPositionMinCompress(kKetchupGone)),
+         act::call([this] { Comptele_Call(); })}));
     return true;
 }
 
@@ -178,7 +184,8 @@ void S::hintOven() {
     switch (oven->tag()) {
         case oven_tag::kWaiting:
             oven->setTag(oven_tag::kHintAtMouth);
-            showHint({ScreenPoint::relativeTo(&S::ovenHotspot), ScreenPoint::relativeTo(&S::ovenHotspot, {35, 0}), 0.35});
+            showHint({ScreenPoint::relativeTo(&S::ovenHotspot),
+                      ScreenPoint::relativeTo(&S::ovenHotspot, {35, 0}), 0.35});
             break;
         case oven_tag::kPizzaInside:
             oven->setTag(oven_tag::kHintAtKnob1);
@@ -192,7 +199,8 @@ void S::hintOven() {
         case oven_tag::kKnob1Turned:
             showHint({ScreenPoint::compress(565, 270), ScreenPoint::compress(600, 270), 0.35});
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -205,9 +213,10 @@ void S::touchOven() {
         ovenDoor->setTexture("Oven4.png");
         mealDish->setLocalZOrder(16);
         pizzaBase->setLocalZOrder(16);
-        mealDish->runAction(act::together({act::moveTo(0.75, GetPositionMinCompress(kDishInOven)),
-                                           act::scaleTo(0.75, kDishShrinkInOven * mealDish->scaleX(),
-                                                        kDishShrinkInOven * mealDish->scaleY())}));
+        mealDish->runAction(
+            act::together({act::moveTo(0.75, GetPositionMinCompress(kDishInOven)),
+                           act::scaleTo(0.75, kDishShrinkInOven * mealDish->scaleX(),
+                                        kDishShrinkInOven * mealDish->scaleY())}));
         pizzaBase->runAction(act::sequence(
             {act::together({act::moveTo(0.75, GetPositionMinCompress(kPizzaInOven)),
                             act::scaleTo(0.75, kPizzaShrinkInOven * pizzaBase->scaleX(),
@@ -234,7 +243,8 @@ void S::startBaking() {
         stamp->runAction(act::sequence({act::delay(0.25), act::fadeOut(1.5), act::hide()}));
     for (const Ref<Sprite>& shaking : {oven, ovenFront, mealDish, pizzaBase})
         shaking->runAction(shake(scaleOf(*shaking)));
-    pizzaBase->runAction(act::sequence({act::delay(0.25), act::fadeOut(7.0), act::animate({kBaked}, 0.01)}));
+    pizzaBase->runAction(
+        act::sequence({act::delay(0.25), act::fadeOut(7.0), act::animate({kBaked}, 0.01)}));
 
     bakedPizza = Sprite::create(kBaked);
     bakedPizza->setScale(pizzaBase->scaleX(), pizzaBase->scaleY());
@@ -251,11 +261,14 @@ void S::startBaking() {
 // every later dish served on `mealDish` would be drawn squashed and trembling. Each is
 // left at the scale it shook about; the base keeps the baked picture its fade ends on.
 void S::stopOvenShake() {
-    for (const Ref<Sprite>& shaking : {oven, ovenFront, mealDish, pizzaBase}) shaking->stopAllActions();
+    for (const Ref<Sprite>& shaking : {oven, ovenFront, mealDish, pizzaBase})
+        shaking->stopAllActions();
     oven->setScale(0.7f * minFactor);
     ovenFront->setScale(0.7f * minFactor);
-    mealDish->setScale(kDishShrinkInOven * kPizzaDishScale.x * minFactor, kDishShrinkInOven * kPizzaDishScale.y * minFactor);
-    pizzaBase->setScale(kPizzaShrinkInOven * kPizzaScale.x * minFactor, kPizzaShrinkInOven * kPizzaScale.y * minFactor);
+    mealDish->setScale(kDishShrinkInOven * kPizzaDishScale.x * minFactor,
+                       kDishShrinkInOven * kPizzaDishScale.y * minFactor);
+    pizzaBase->setScale(kPizzaShrinkInOven * kPizzaScale.x * minFactor,
+                        kPizzaShrinkInOven * kPizzaScale.y * minFactor);
     pizzaBase->setTexture(kBaked);
 }
 
@@ -268,15 +281,18 @@ void S::pizzaBaked() {
     ovenDoor->setTexture("Oven4.png");
     ovenDoor->setVisible(true);
 
-    mealDish->runAction(act::sequence({act::moveTo(0.4, GetPositionMinCompress(kDishBesideOven)), act::delay(0.45),
-                                       act::moveTo(0.4, GetPositionMinCompress(kDishToTable)), act::hide()}));
+    mealDish->runAction(
+        act::sequence({act::moveTo(0.4, GetPositionMinCompress(kDishBesideOven)), act::delay(0.45),
+                       act::moveTo(0.4, GetPositionMinCompress(kDishToTable)), act::hide()}));
     pizzaBase->setVisible(true);
     pizzaBase->setOpacity(255);
     pizzaBase->setLocalZOrder(mealDish->localZOrder() + 1);
-    pizzaBase->runAction(act::sequence({act::moveTo(0.4, GetPositionMinCompress(kPizzaBesideOven)), act::delay(0.45),
-                                        act::moveTo(0.4, GetPositionMinCompress(kPizzaToTable)),
-                                        act::call([this] { Call_Final_Pizza(); })}));
-    oven->runAction(act::sequence({act::delay(0.41), act::moveTo(0.4, GetPositionMinCompress(kOvenGone)), act::hide()}));
+    pizzaBase->runAction(
+        act::sequence({act::moveTo(0.4, GetPositionMinCompress(kPizzaBesideOven)), act::delay(0.45),
+                       act::moveTo(0.4, GetPositionMinCompress(kPizzaToTable)),
+                       act::call([this] { Call_Final_Pizza(); })}));
+    oven->runAction(act::sequence(
+        {act::delay(0.41), act::moveTo(0.4, GetPositionMinCompress(kOvenGone)), act::hide()}));
     ovenFront->setVisible(false);
 }
 
@@ -295,7 +311,8 @@ void S::Call_Final_Pizza() {
     enterStep(kPizzaHalves);
     oven->stopAllActions();
     Audio::instance().stopAllEffects();
-    for (const Ref<Sprite>& part : {oven, ovenHotspot, ovenDoor, ovenFront, mealDish}) part->setVisible(false);
+    for (const Ref<Sprite>& part : {oven, ovenHotspot, ovenDoor, ovenFront, mealDish})
+        part->setVisible(false);
     backOverlay->runAction(act::sequence({act::show(), act::fadeOut(2.5)}));
 
     finalDish = Sprite::create("MomCare_Cutting_Dish_3.png");
@@ -304,7 +321,8 @@ void S::Call_Final_Pizza() {
     addChild(finalDish);
     finalLeft = Sprite::create("MomCare_Cutting_left_broken_piece.png");
     finalRight = Sprite::create("MomCare_Cutting_right_broken_piece.png");
-    for (auto& [half, at] : {std::pair{finalLeft, kPizzaLeftHalf}, std::pair{finalRight, kPizzaRightHalf}}) {
+    for (auto& [half, at] :
+         {std::pair{finalLeft, kPizzaLeftHalf}, std::pair{finalRight, kPizzaRightHalf}}) {
         half->setScale(0.3f * minFactor);
         half->setPosition(GetPositionMinCompress(at));
         half->setTag(meal_tag::kCanPick);
@@ -324,7 +342,8 @@ void S::pizzaHalfEaten() {
     dishInProgress = -1;
     TouchEnable(false);
     enterStep(kPizzaDone);
-    finalDish->runAction(act::sequence({act::moveTo(1.0, GetPositionMinCompress(kDishOffLeft)), act::hide()}));
+    finalDish->runAction(
+        act::sequence({act::moveTo(1.0, GetPositionMinCompress(kDishOffLeft)), act::hide()}));
     mealDish->runAction(act::sequence({act::moveTo(1.0, GetPositionMinCompress(kDishOffLeft)),
                                        act::call([this] { TouchEnable(true); })}));
     dishFinished();

@@ -42,14 +42,15 @@ const LayoutRow<S> kSandwichStack[] = {
     {.image = "burger_screen7_icon_item3.png", .position = {110, kWaitingAbove}, .scale = {0.9f, 0.9f}},
 };
 // clang-format on
-constexpr LayoutGroup<S> kInBread{.parent = &S::breadBase, .mapping = Mapping::Local,
-                                  .scaleBy = Placement::ScaleBy::Absolute};
+constexpr LayoutGroup<S> kInBread{
+    .parent = &S::breadBase, .mapping = Mapping::Local, .scaleBy = Placement::ScaleBy::Absolute};
 // The pepper pieces (the last ingredient) come as three: two more inside the first.
 constexpr const char* kPepper = "burger_screen7_icon_item3.png";
 constexpr Vec2 kMorePepperAt[] = {{408, 183}, {353, 23}};
 
 // Where each ingredient lands on the bread, by slot.
-constexpr Vec2 kLanding[6] = {{187, 195}, {197, 195}, {197, 140}, {197, 175}, {197, 195}, {110, 195}};
+constexpr Vec2 kLanding[6] = {{187, 195}, {197, 195}, {197, 140},
+                              {197, 175}, {197, 195}, {110, 195}};
 }  // namespace
 
 void S::Call_Sandwich() {
@@ -80,7 +81,8 @@ void S::Call_Sandwich() {
     arrive(breadBase, kBreadIn, act::call([this] { TouchEnable(true); }));
 
     stackList.clear();
-    for (const Ref<Sprite>& layer : layOut<S>(*this, kInBread, kSandwichStack)) stackList.push_back(layer);
+    for (const Ref<Sprite>& layer : layOut<S>(*this, kInBread, kSandwichStack))
+        stackList.push_back(layer);
     for (Vec2 at : kMorePepperAt) {
         Ref<Sprite> pepper = Sprite::create(kPepper);
         pepper->setPosition(at);
@@ -95,7 +97,8 @@ void S::Call_Sandwich() {
 bool S::tapSandwichIngredient(int slot) {
     Ref<Sprite> icon = vegIcons()[static_cast<size_t>(slot - 1)];
     // Only while a sandwich is stacked: before it the panel holds no layers.
-    if (icon->opacity() != meal_icon::kAvailable || static_cast<int>(stackList.size()) <= slot) return false;
+    if (icon->opacity() != meal_icon::kAvailable || static_cast<int>(stackList.size()) <= slot)
+        return false;
     pressIngredient(slot, kSandwichSlots);
     const Ref<Sprite>& layer = stackList[static_cast<size_t>(slot)];
     layer->setLocalZOrder(layerCounter++);
@@ -127,10 +130,12 @@ void S::dropTopSlice() {
     bread->addChild(top, layerCounter);
     stackList.push_back(top);
     // It slides over the bread, turns over, and comes down on the stack.
-    top->runAction(act::sequence({act::delay(1.0), act::moveTo(0.75, {197, 350}), act::scaleTo(0.45, -1, 1)}));
-    top->runAction(act::sequence({act::delay(2.2), act::animate({kBreadFromAbove}, 0.01), act::delay(0.25),
-                                  act::moveTo(0.75, {197, 245}), act::call([this] { praiseOnTheDish(); }),
-                                  act::delay(0.2), act::call([this] { Ready_Sandwish(); })}));
+    top->runAction(
+        act::sequence({act::delay(1.0), act::moveTo(0.75, {197, 350}), act::scaleTo(0.45, -1, 1)}));
+    top->runAction(
+        act::sequence({act::delay(2.2), act::animate({kBreadFromAbove}, 0.01), act::delay(0.25),
+                       act::moveTo(0.75, {197, 245}), act::call([this] { praiseOnTheDish(); }),
+                       act::delay(0.2), act::call([this] { Ready_Sandwish(); })}));
 }
 
 void S::Ready_Sandwish() {
@@ -169,21 +174,26 @@ void S::Ready_Sandwish() {
     feedHalves(sandwichLeft, sandwichRight);
 
     // The knife comes in by itself, saws across and leaves; then the halves part.
-    knife->runAction(act::sequence({act::delay(0.5), act::jumpTo(0.7, {266, 395}, 150, 1),
-                                    act::moveTo(1.5, {-30, 167}), act::call([this] { praiseOnTheDish(); }),
-                                    act::moveTo(0.3, {-600, 167})}));
-    knife->runAction(act::sequence({act::delay(0.5), act::delay(0.75), act::rotateTo(0.2, 30), act::delay(0.3),
-                                    act::rotateTo(0.2, 20), act::delay(0.3), act::rotateTo(0.2, 30),
-                                    act::delay(0.3), act::rotateTo(0.2, 20)}));
-    sandwichLeft->runAction(act::sequence(
-        {act::delay(0.5), act::delay(2.4), act::moveTo(0.5, sandwichLeft->position() + Vec2{-20, 5})}));
+    knife->runAction(act::sequence(
+        {act::delay(0.5), act::jumpTo(0.7, {266, 395}, 150, 1), act::moveTo(1.5, {-30, 167}),
+         act::call([this] { praiseOnTheDish(); }), act::moveTo(0.3, {-600, 167})}));
+    knife->runAction(
+        act::sequence({act::delay(0.5), act::delay(0.75), act::rotateTo(0.2, 30), act::delay(0.3),
+                       act::rotateTo(0.2, 20), act::delay(0.3), act::rotateTo(0.2, 30),
+                       act::delay(0.3), act::rotateTo(0.2, 20)}));
+    sandwichLeft->runAction(
+        act::sequence({act::delay(0.5), act::delay(2.4),
+                       act::moveTo(0.5, sandwichLeft->position() + Vec2{-20, 5})}));
     sandwichRight->runAction(
-        act::sequence({act::delay(0.5), act::delay(2.4), act::moveTo(0.5, sandwichRight->position() + Vec2{20, -5}),
+        act::sequence({act::delay(0.5), act::delay(2.4),
+                       act::moveTo(0.5, sandwichRight->position() + Vec2{20, -5}),
                        act::call([this] { Hand_Indicator_Call(); })}));
 }
 
 void S::sandwichFinishedCheck() {
-    if ((sandwichLeft && sandwichLeft->isVisible()) || (sandwichRight && sandwichRight->isVisible())) return;
+    if ((sandwichLeft && sandwichLeft->isVisible()) ||
+        (sandwichRight && sandwichRight->isVisible()))
+        return;
     dishInProgress = -1;
     vegPanel->runAction(act::moveTo(0.35, GetPositionMin(kPanelOut)));
     mealDish->runAction(act::sequence({act::moveTo(1.0, GetPositionMinCompress(kDishOffLeft)),

@@ -100,7 +100,8 @@ TEST_F(BlenderTest, BlendingRunsFiveAndAHalfSecondsAndTapsMeanwhileDoNothing) {
     switchOnTheBlender();
     size_t before = h.mark();
     EXPECT_TRUE(touchOn()) << "touch stays on while it blends";
-    for (const Ref<Sprite>& part : {s->blenderJar, s->blenderSwitch, s->blenderLid, s->fruitPlate}) tapOn(part);
+    for (const Ref<Sprite>& part : {s->blenderJar, s->blenderSwitch, s->blenderLid, s->fruitPlate})
+        tapOn(part);
     EXPECT_TRUE(timesOfSound("tools_selcet.mp3", before).empty());
     h.wait(5.3);
     EXPECT_EQ(s->mealStep, kJuiceBlending);
@@ -168,8 +169,10 @@ TEST_P(JuiceTest, PouredIntoItsGlassAndDrunkThroughTheStrawWithFourSips) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, JuiceTest,
-                         ::testing::Values(JuiceCase{"Orange", 1, 2, "Orange_Juice.png", "MomCare_Cutting_juice_2_2.png"},
-                                           JuiceCase{"Strawberry", 2, 1, "Strawberry_Juice.png", "MomCare_Cutting_juice_1_1.png"}),
+                         ::testing::Values(JuiceCase{"Orange", 1, 2, "Orange_Juice.png",
+                                                     "MomCare_Cutting_juice_2_2.png"},
+                                           JuiceCase{"Strawberry", 2, 1, "Strawberry_Juice.png",
+                                                     "MomCare_Cutting_juice_1_1.png"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BlenderTest, ASecondJuiceBringsAFreshBlenderSet) {

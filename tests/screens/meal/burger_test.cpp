@@ -89,8 +89,9 @@ TEST_P(BurgerDropTest, EachOtherLayerDropsInAtItsScaleAndHeightWithABounce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, BurgerDropTest,
-                         ::testing::Values(Drop{2, 1.145f, 190}, Drop{3, 1.1f, 240}, Drop{4, 1.125f, 255},
-                                           Drop{5, 1.145f, 250}, Drop{6, 1, 240}));
+                         ::testing::Values(Drop{2, 1.145f, 190}, Drop{3, 1.1f, 240},
+                                           Drop{4, 1.125f, 255}, Drop{5, 1.145f, 250},
+                                           Drop{6, 1, 240}));
 
 TEST_F(BurgerTest, ThreeLayersThenNextDimsAllIconsAndDropsTheTopBunAtOnce) {
     startBurger();

@@ -37,7 +37,8 @@ protected:
     Vec2 perAxis(float x, float y) const { return s->GetPositionMin({x, y}); }
     // A sprite's position on the window (its anchor point).
     static Vec2 onWindow(const Ref<Node>& node) {
-        return node->parent() ? node->parent()->convertToWorldSpace(node->position()) : node->position();
+        return node->parent() ? node->parent()->convertToWorldSpace(node->position())
+                              : node->position();
     }
 
     // Drags a pizza or burger half to the mouth and lets it be eaten (three bites).
@@ -131,9 +132,9 @@ protected:
             Vec2 tip = fingertip();
             Rect box = boxIn(*node, nullptr);
             if (!box.containsPoint(tip))
-                return ::testing::AssertionFailure() << "fingertip (" << tip.x << ", " << tip.y << ") off the box ("
-                                                     << box.minX() << ".." << box.maxX() << ", " << box.minY() << ".."
-                                                     << box.maxY() << ")";
+                return ::testing::AssertionFailure()
+                       << "fingertip (" << tip.x << ", " << tip.y << ") off the box (" << box.minX()
+                       << ".." << box.maxX() << ", " << box.minY() << ".." << box.maxY() << ")";
         }
         return result;
     }

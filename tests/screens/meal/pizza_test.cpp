@@ -77,13 +77,15 @@ TEST_F(PizzaTest, OneToppingIsSelectedAtATimeAndOnlyTheFirstSlotRepeatsItsSelect
     tapOn(veg(2));
     tapOn(veg(5));
     for (int slot = 1; slot <= 6; ++slot)
-        EXPECT_EQ(veg(slot)->opacity(), slot == 5 ? meal_icon::kSelected : meal_icon::kAvailable) << slot;
+        EXPECT_EQ(veg(slot)->opacity(), slot == 5 ? meal_icon::kSelected : meal_icon::kAvailable)
+            << slot;
     size_t before = h.mark();
     tapOn(veg(5));
     EXPECT_TRUE(timesOfSound("tools_selcet.mp3", before).empty()) << "already selected";
     tapOn(veg(1));
     tapOn(veg(1));
-    EXPECT_EQ(timesOfSound("tools_selcet.mp3", before).size(), 2u) << "the first slot takes every tap";
+    EXPECT_EQ(timesOfSound("tools_selcet.mp3", before).size(), 2u)
+        << "the first slot takes every tap";
     EXPECT_EQ(veg(1)->opacity(), meal_icon::kSelected);
 }
 
@@ -270,7 +272,8 @@ TEST_F(PizzaTest, TheSandwichReplacingThePizzaWhileTheKetchupPoursStopsThePour) 
     EXPECT_EQ(s->ketchupBottle->position(), compress(190001, 836));
     h.wait(4.0);
     EXPECT_EQ(s->mealStep, kDishMenu);
-    EXPECT_EQ(veg(1)->imageName(), "Icon_veg1.png") << "the sandwich's ingredients, not the toppings";
+    EXPECT_EQ(veg(1)->imageName(), "Icon_veg1.png")
+        << "the sandwich's ingredients, not the toppings";
     addIngredient(1);
     EXPECT_EQ(s->layerCounter, 1);
 }

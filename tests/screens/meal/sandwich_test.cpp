@@ -75,8 +75,9 @@ TEST_P(SandwichLandingTest, EachIngredientDropsOntoItsPointWithABounceThenPraise
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, SandwichLandingTest,
-                         ::testing::Values(Landing{1, {187, 195}}, Landing{2, {197, 195}}, Landing{3, {197, 140}},
-                                           Landing{4, {197, 175}}, Landing{5, {197, 195}}, Landing{6, {110, 195}}));
+                         ::testing::Values(Landing{1, {187, 195}}, Landing{2, {197, 195}},
+                                           Landing{3, {197, 140}}, Landing{4, {197, 175}},
+                                           Landing{5, {197, 195}}, Landing{6, {110, 195}}));
 
 TEST_F(SandwichTest, AUsedIconTappedAgainDoesNothing) {
     startSandwich();
