@@ -157,7 +157,7 @@ void S::Call_Salad() {
         icons[i]->setTexture(images[i]);
         icons[i]->setPosition(kDishSlots[i]);
         icons[i]->runAction(
-            act::sequence({act::delay(delays[i]), act::scaleTo(0.2, 1), act::scaleTo(0.2, 1.25f)}));
+            act::sequence({act::delay(delays[i]), act::scaleTo(0.2, 1), act::scaleTo(0.2, kDishIconScale)}));
     }
 
     saladDish->setPosition(GetPositionMinCompress(kDishOffLeft));

@@ -35,6 +35,8 @@ inline constexpr Vec2 kRibbonPoint{320, 968};
 // The scale every fruit icon has, and the drinks' and dishes' icons.
 inline constexpr float kFruitIconScale = 1.15f;
 inline constexpr float kDrinkIconScale = 1.125f;
+// The dish icons grow in to this scale.
+inline constexpr float kDishIconScale = 1.25f;
 
 // Local points of the side panel's four slots in each menu.
 inline constexpr Vec2 kFruitSlots[4] = {{127, 655}, {127, 485}, {127, 315}, {127, 135}};

@@ -266,10 +266,17 @@ void S::endSalad() {
     sidePanel->runAction(act::moveTo(0.5, GetPositionMin(kPanelIn)));
     enterStep(kDishMenu);
     dishMenuOn = 1;
+    // The salad's hint pointed at its dish, which is going.
+    stopHand();
+    // A salad skipped at once ends while the dish icons are still growing in: their pulse
+    // starts from the size they grow to, not from where the growing is, or they would stay
+    // tiny (or at scale 0, out of reach) for the rest of the meal.
     const double delays[3] = {0.76, 0.78, 0.8};
-    float s = menuIcon1->scale();
+    const float s = kDishIconScale;
     auto icons = menuIcons();
     for (size_t i = 0; i < 3; ++i) {
+        icons[i]->stopAllActions();
+        icons[i]->setScale(s);
         icons[i]->setOpacity(meal_icon::kAvailable);
         icons[i]->runAction(act::sequence(
             {act::delay(delays[i]), act::scaleTo(0.2, 0.9f * s), act::scaleTo(0.2, s)}));

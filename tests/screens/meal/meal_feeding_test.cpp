@@ -213,6 +213,22 @@ TEST_F(MealFeedingTest, ASaladPieceLeftLyingDoesNotMakeAMoveOnTheEggReachPastIts
     EXPECT_EQ(s->mealStep, kEggDone);
 }
 
+TEST_F(MealFeedingTest, ASaladSkippedAtOnceLeavesTheDishIconsFullSizeAndTheHandGone) {
+    openMeal();
+    eatFruit(2);
+    openSalad();
+    // Skipped while the dish icons are still growing in (they take 1.16 s).
+    nudge(s->pieceList.front());
+    ASSERT_LT(icon(1)->scale(), 1.0f);
+    tapOn(s->skipButton);
+    EXPECT_FALSE(s->hand->isVisible());
+    h.wait(1.5);
+    for (int slot = 1; slot <= 3; ++slot) EXPECT_FLOAT_EQ(icon(slot)->scale(), 1.25f) << slot;
+    EXPECT_FALSE(s->hand->isVisible());
+    chooseSlot(2);
+    EXPECT_EQ(s->mealStep, kEgg);
+}
+
 TEST_F(MealFeedingTest, SkippingAfterOnePieceHidesTheOthersAndKeepsThemListedUntilTheNextCourse) {
     openMeal();
     eatFruit(2);
