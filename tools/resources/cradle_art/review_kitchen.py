@@ -136,7 +136,6 @@ def oven():
         Part('Oven2.png', (211, 115)),
         Part('Oven_Button1.png', (445, 190), 0.3, children=[Part('Oven_Button2.png', (85, 88))]),
         Part('Oven_Button3.png', (445, 120), 0.3, children=[Part('Oven_Button4.png', (85, 88))])]),
-        Part('Panel.png', (370, 400), (0.4, 0.3)),
         Part('MomCare_Cutting_Dish_3.png', (45, 315), (1.1, 1.45)),
         Part('MomCare_Cutting_pizza_rotlo.png', (45, 325), (0.4, 0.35))]
 
