@@ -6,6 +6,7 @@
 
 #include "engine/ui/image_button.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "screens/baby_bath/baby_bath_screen.hpp"
 #include "screens/baby_care/baby_care_layout.hpp"
 #include "screens/baby_care/baby_care_screen.hpp"
 #include "screens/baby_dressup/baby_dressup_screen.hpp"
@@ -213,7 +214,62 @@ std::optional<AutoplayMove> meal(MomEating_Screen& screen, const AutoplayContext
                 return tapIconAt(ingredients, meal_icon::kAvailable, context);
             return tapOn(screen.pieceList[1]);
         }
-        default: return nextOrMenu();
+        // A course done, or the drinks menu: next, or another from the menu.
+        case kEggDone:
+        case kPizzaDone:
+        case kBurgerDone:
+        case kDrinkMenu:
+        case kMilkDone:
+        case kJuiceDone:
+        case kCoconutDrinking: return nextOrMenu();
+        // The others follow the hand (the oven, the blender, the milk bottle, the coconut).
+        default: return std::nullopt;
+    }
+}
+
+// The bath, step by step: the hand shows only the first toy, and its short hints over the
+// shower control and at the rubs sit beside what they point at. So: each toy still in the
+// bar onto its outline, the shampoo and the soap picked and rubbed over their target, the
+// shower control tapped, and the next button (the back picture, mirrored) once shown. The
+// other steps follow the hand.
+std::optional<AutoplayMove> babyBath(BabyBath_Screen& screen) {
+    using namespace bath_step;
+    auto pickAndRub = [&](const Ref<Sprite>& tool) -> std::optional<AutoplayMove> {
+        if (!tool) return std::nullopt;
+        if (tool->tag() == bath_tag::kReady) return tapOn(tool);
+        if (tool->tag() != bath_tag::kPicked) return std::nullopt;
+        AutoplayMove move;
+        move.kind = AutoplayMove::Kind::Rub;
+        move.from = centreOf(screen.washTarget) - Vec2(10, 0);
+        move.to = centreOf(screen.washTarget) + Vec2(10, 0);
+        move.passes = 4;
+        move.seconds = 0.3;
+        return move;
+    };
+    switch (Tool_Index) {
+        case kToys:
+            for (size_t i = 0; i < screen.toys.size(); ++i) {
+                const auto& toy = screen.toys[i];
+                if (!tappable(toy) || toy->tag() != bath_tag::kReady) continue;
+                AutoplayMove move;
+                move.kind = AutoplayMove::Kind::Drag;
+                move.from = centreOf(toy);
+                move.to = centreOf(screen.floatingToys[i]);
+                move.seconds = 0.6;
+                return move;
+            }
+            return std::nullopt;
+        case kHairWash: return pickAndRub(screen.shampooBottle);
+        case kSoap: return pickAndRub(screen.soap);
+        case kRinseHair:
+        case kHairRinsing:
+        case kRinseBody:
+        case kBodyRinsing: return tapOn(screen.showerControl);
+        case kBallGame:
+        case kLeaving:
+            if (tappable(screen.nextButton)) return tapOn(screen.nextButton);
+            return std::nullopt;
+        default: return std::nullopt;
     }
 }
 
@@ -259,6 +315,7 @@ std::optional<AutoplayMove> autoplayPolicy(ScreenBase& screen, const AutoplayCon
     if (auto* dressUp = dynamic_cast<DressUp_Screen*>(&screen)) return motherDressUp(*dressUp, context);
     if (auto* mealScreen = dynamic_cast<MomEating_Screen*>(&screen)) return meal(*mealScreen, context);
     if (auto* care = dynamic_cast<BabyCare_Screen*>(&screen)) return babyCare(*care, context);
+    if (auto* bath = dynamic_cast<BabyBath_Screen*>(&screen)) return babyBath(*bath);
     return std::nullopt;
 }
 
