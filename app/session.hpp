@@ -39,6 +39,7 @@ struct SessionSetup {
     std::string screen;                 // "" stay on the level menu
     std::optional<double> maxSeconds;   // game seconds
     std::optional<MachinePlay> machine; // autoplay and/or the monkey, instead of a script
+    int childIndex = 1;                 // the baby chosen before the first screen: 1 boy, 2 girl
     // Asked after each frame of a run without a script: a script to play now (the page's
     // script call), or none. Played to its end, then the free run goes on.
     std::function<std::optional<Script>()> nextScript;
