@@ -39,7 +39,7 @@ EM_JS(void, cradle_js_frame_shown, (int frame, double seconds), {
 });
 EM_JS(int, cradle_js_starts_stepped, (), { return Module.cradleWeb.startsStepped ? 1 : 0; });
 
-std::deque<std::string> pendingScripts;
+std::deque<Script> pendingScripts;
 std::string scriptError;
 // Stepped by the page (cradle.hold / cradle.step): frames happen only when asked for, so a
 // test can send real input between two frames as exactly as a script does.
@@ -148,11 +148,9 @@ int runWindow(const Options& options, const SessionSetup& setup, std::ostream& e
     SessionSetup pageSetup = setup;
     pageSetup.nextScript = []() -> std::optional<Script> {
         if (pendingScripts.empty()) return std::nullopt;
-        std::string text = std::move(pendingScripts.front());
+        Script script = std::move(pendingScripts.front());
         pendingScripts.pop_front();
-        ParsedScript parsed = parseScript(text, "<page>");
-        if (auto* script = std::get_if<Script>(&parsed)) return std::move(*script);
-        return std::nullopt;
+        return script;
     };
     int status;
     {
@@ -183,7 +181,7 @@ EMSCRIPTEN_KEEPALIVE const char* cradle_web_run_script(const char* text) {
         scriptError = problem->message;
         return scriptError.c_str();
     }
-    pendingScripts.emplace_back(text);
+    pendingScripts.push_back(std::get<Script>(std::move(parsed)));
     return "";
 }
 
