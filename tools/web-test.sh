@@ -23,7 +23,7 @@ for source in zlib libpng1.6 freetype pugixml; do
 done
 [[ -x "$native" ]] || missing+=("the native game ($native)")
 if [[ ${#missing[@]} -gt 0 ]]; then
-  echo "web-test: skipped: missing ${missing[*]}; run tools/setup-web.sh (as root for the packages)"
+  echo "web-test: skipped: missing ${missing[*]} (tools/setup-web.sh installs the web tool chain, as root for its packages; the test preset builds the native game)"
   [[ "${CI:-}" == true ]] && { echo "web-test: CI installs the web tool chain; this is a failure" >&2; exit 1; }
   exit 77
 fi
