@@ -10,7 +10,7 @@
 namespace cradle::app {
 
 class DirectorEvents : public PlatformEventSink {
-  public:
+public:
     void touch(TouchPhase phase, int id, Vec2 windowPoint) override {
         Director::instance().queueTouch(phase, id, windowPoint);
     }

@@ -18,7 +18,7 @@ namespace cradle::app {
 std::unique_ptr<GlRenderer> createRenderer(std::ostream& err);
 
 class GlView {
-  public:
+public:
     explicit GlView(std::unique_ptr<GlRenderer> renderer) : renderer_(std::move(renderer)) {}
 
     // The scene in `points` (the game's window) onto `pixelWidth` x `pixelHeight` pixels of
@@ -29,7 +29,7 @@ class GlView {
     std::optional<std::string> writeShot(Size points, int pixelWidth, int pixelHeight,
                                          const std::filesystem::path& file);
 
-  private:
+private:
     void drawInto(Size points, int pixelWidth, int pixelHeight);
     std::unique_ptr<GlRenderer> renderer_;
 };

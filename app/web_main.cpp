@@ -14,6 +14,8 @@
 
 namespace {
 
+// The JavaScript bodies below are not C++: the formatter would split their operators.
+// clang-format off
 EM_JS(void, cradle_js_trace_line, (const char* text, int length), {
     Module.cradleWeb.traceLine(UTF8ToString(text, length));
 });
@@ -21,10 +23,11 @@ EM_JS(void, cradle_js_store_settings, (const char* text, int length), {
     Module.cradleWeb.store.save(UTF8ToString(text, length));
 });
 EM_JS(void, cradle_js_run_ended, (int status), { Module.cradleWeb.runEnded(status); });
+// clang-format on
 
 // Hands each whole line written to it to the page.
 class PageLines : public std::streambuf {
-  protected:
+protected:
     int_type overflow(int_type c) override {
         if (c == traits_type::eof()) return traits_type::not_eof(c);
         if (c == '\n') {
@@ -36,7 +39,7 @@ class PageLines : public std::streambuf {
         return c;
     }
 
-  private:
+private:
     std::string line_;
 };
 

@@ -31,6 +31,8 @@ constexpr size_t kKeptEvents = 10000;
 
 // Yields to the browser until its next animation frame (Asyncify unwinds the stack here
 // and rewinds it when the frame comes).
+// The JavaScript bodies below are not C++: the formatter would split their operators.
+// clang-format off
 EM_JS(void, cradle_js_next_animation_frame, (), {
     Asyncify.handleSleep(function(wakeUp) { requestAnimationFrame(function() { wakeUp(); }); });
 });
@@ -38,6 +40,7 @@ EM_JS(void, cradle_js_frame_shown, (int frame, double seconds), {
     Module.cradleWeb.frameShown(frame, seconds);
 });
 EM_JS(int, cradle_js_starts_stepped, (), { return Module.cradleWeb.startsStepped ? 1 : 0; });
+// clang-format on
 
 std::deque<Script> pendingScripts;
 std::string scriptError;
@@ -47,10 +50,9 @@ bool stepped = false;
 int framesAsked = 0;
 
 class WebPlatform : public RunnerPlatform, public DirectorEvents {
-  public:
+public:
     WebPlatform(std::unique_ptr<WebCanvas> canvas, std::unique_ptr<GlRenderer> renderer)
-        : canvas_(std::move(canvas)), view_(std::move(renderer)),
-          input_(kCanvas, *canvas_, *this) {
+        : canvas_(std::move(canvas)), view_(std::move(renderer)), input_(kCanvas, *canvas_, *this) {
         nextFrameMs_ = emscripten_get_now();
     }
 
@@ -85,7 +87,7 @@ class WebPlatform : public RunnerPlatform, public DirectorEvents {
 
     int touchesStarted() const { return input_.touchesStarted(); }
 
-  private:
+private:
     void waitForStep(Director& director) {
         while (stepped && framesAsked == 0 && !director.isEndRequested())
             cradle_js_next_animation_frame();
@@ -130,11 +132,11 @@ WebPlatform* running = nullptr;
 
 int runWindow(const Options& options, const SessionSetup& setup, std::ostream& err) {
     std::string error;
-    auto canvas = WebCanvas::create(kCanvas, {static_cast<float>(kHeadlessWindow.width),
-                                              static_cast<float>(kHeadlessWindow.height)},
-                                    &error);
-    if (options.window)
-        log::warn("--window is not used in a page: the game is fitted to the page");
+    auto canvas = WebCanvas::create(
+        kCanvas,
+        {static_cast<float>(kHeadlessWindow.width), static_cast<float>(kHeadlessWindow.height)},
+        &error);
+    if (options.window) log::warn("--window is not used in a page: the game is fitted to the page");
     if (!canvas) {
         err << "cradle: " << error << "\n";
         return 1;
@@ -190,7 +192,9 @@ EMSCRIPTEN_KEEPALIVE int cradle_web_scripts_waiting() {
     return static_cast<int>(cradle::app::pendingScripts.size());
 }
 
-EMSCRIPTEN_KEEPALIVE double cradle_web_game_time() { return cradle::Director::instance().time(); }
+EMSCRIPTEN_KEEPALIVE double cradle_web_game_time() {
+    return cradle::Director::instance().time();
+}
 EMSCRIPTEN_KEEPALIVE double cradle_web_game_frame() {
     return static_cast<double>(cradle::Director::instance().frame());
 }

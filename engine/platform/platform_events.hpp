@@ -9,7 +9,7 @@
 namespace cradle {
 
 class PlatformEventSink {
-  public:
+public:
     virtual ~PlatformEventSink() = default;
     // `windowPoint` in window points, origin bottom-left.
     virtual void touch(TouchPhase phase, int id, Vec2 windowPoint) = 0;

@@ -66,7 +66,8 @@ void PointerTracker::mouse(MousePhase phase, Vec2 point, double timeMs, Platform
 void PointerTracker::cancelAll(PlatformEventSink& sink) {
     auto fingers = std::move(fingers_);
     fingers_.clear();
-    for (const auto& [identifier, held] : fingers) sink.touch(TouchPhase::Cancelled, held.id, held.last);
+    for (const auto& [identifier, held] : fingers)
+        sink.touch(TouchPhase::Cancelled, held.id, held.last);
     if (mouseDown_) {
         mouseDown_ = false;
         sink.touch(TouchPhase::Cancelled, mouse_.id, mouse_.last);

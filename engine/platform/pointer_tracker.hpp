@@ -22,7 +22,7 @@
 namespace cradle {
 
 class PointerTracker {
-  public:
+public:
     static constexpr double kMouseAfterTouchMs = 1000;
 
     enum class MousePhase { Down, Move, Up };
@@ -38,7 +38,7 @@ class PointerTracker {
     // Touches down now (fingers and the mouse).
     int touchesDown() const;
 
-  private:
+private:
     struct Held {
         int id = 0;
         Vec2 last;

@@ -21,7 +21,7 @@
 namespace cradle {
 
 class WebAudioBackend : public AudioBackend {
-  public:
+public:
     // Nothing, with `error` saying why, when the browser has no Web Audio.
     static std::unique_ptr<WebAudioBackend> create(std::string* error);
 
@@ -33,7 +33,7 @@ class WebAudioBackend : public AudioBackend {
     void pauseAll() override;
     void resumeAll() override;
 
-  private:
+private:
     WebAudioBackend() = default;
 };
 

@@ -8,20 +8,23 @@
 namespace cradle {
 namespace {
 
+// The JavaScript bodies below are not C++: the formatter would split their operators.
+// clang-format off
 EM_JS(double, cradle_js_viewport_width, (), { return window.innerWidth || 1; });
 EM_JS(double, cradle_js_viewport_height, (), { return window.innerHeight || 1; });
 EM_JS(double, cradle_js_pixel_ratio, (), { return window.devicePixelRatio || 1; });
 EM_JS(void, cradle_js_place_canvas, (const char* selector, double left, double top, double width,
                                      double height), {
     const canvas = document.querySelector(UTF8ToString(selector));
-    if (!canvas) return;
-    const style = canvas.style;
-    style.position = 'fixed';
-    style.left = left + 'px';
-    style.top = top + 'px';
-    style.width = width + 'px';
-    style.height = height + 'px';
-});
+          // clang-format on
+          if (!canvas) return;
+          const style = canvas.style;
+          style.position = 'fixed';
+          style.left = left + 'px';
+          style.top = top + 'px';
+          style.width = width + 'px';
+          style.height = height + 'px';
+      });
 
 }  // namespace
 

@@ -19,7 +19,7 @@
 namespace cradle {
 
 class WebCanvas {
-  public:
+public:
     // `selector` e.g. "#canvas"; `window` the game's window in points. Nothing, with
     // `error` saying why, when the browser offers no WebGL.
     static std::unique_ptr<WebCanvas> create(const std::string& selector, Size window,
@@ -33,7 +33,7 @@ class WebCanvas {
     const PageFit& fit() const { return fit_; }
     Size window() const { return window_; }
 
-  private:
+private:
     WebCanvas() = default;
     void refit();
 

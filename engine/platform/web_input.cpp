@@ -35,13 +35,16 @@ EM_BOOL visibilityEvent(int, const EmscriptenVisibilityChangeEvent* event, void*
     return EM_FALSE;
 }
 
+// The JavaScript bodies below are not C++: the formatter would split their operators.
+// clang-format off
 EM_JS(int, cradle_js_page_hidden, (), { return document.hidden ? 1 : 0; });
+// clang-format on
 
 }  // namespace
 
 // Counts the touches that begin on their way to the game's sink.
 class WebInput::CountingSink : public PlatformEventSink {
-  public:
+public:
     explicit CountingSink(WebInput& input) : input_(input) {}
     void touch(TouchPhase phase, int id, Vec2 windowPoint) override {
         if (phase == TouchPhase::Began) ++input_.touchesStarted_;
@@ -52,11 +55,13 @@ class WebInput::CountingSink : public PlatformEventSink {
     void enterForeground() override { input_.sink_.enterForeground(); }
     void closeRequested() override { input_.sink_.closeRequested(); }
 
-  private:
+private:
     WebInput& input_;
 };
 
-WebInput* currentWebInput() { return current; }
+WebInput* currentWebInput() {
+    return current;
+}
 
 // Registers every callback (`on`) or takes them all away again.
 void WebInput::listen(bool on) {
@@ -92,19 +97,27 @@ WebInput::~WebInput() {
 
 Vec2 WebInput::toWindow(double clientX, double clientY) const {
     const PageFit& fit = canvas_.fit();
-    return canvasToWindow({static_cast<float>(clientX - fit.left),
-                           static_cast<float>(clientY - fit.top)},
-                          fit, canvas_.window());
+    return canvasToWindow(
+        {static_cast<float>(clientX - fit.left), static_cast<float>(clientY - fit.top)}, fit,
+        canvas_.window());
 }
 
 void WebInput::onTouch(int eventType, const void* data) {
     const auto* event = static_cast<const EmscriptenTouchEvent*>(data);
     TouchPhase phase = TouchPhase::Moved;
     switch (eventType) {
-        case EMSCRIPTEN_EVENT_TOUCHSTART: phase = TouchPhase::Began; break;
-        case EMSCRIPTEN_EVENT_TOUCHMOVE: phase = TouchPhase::Moved; break;
-        case EMSCRIPTEN_EVENT_TOUCHEND: phase = TouchPhase::Ended; break;
-        default: phase = TouchPhase::Cancelled; break;
+        case EMSCRIPTEN_EVENT_TOUCHSTART:
+            phase = TouchPhase::Began;
+            break;
+        case EMSCRIPTEN_EVENT_TOUCHMOVE:
+            phase = TouchPhase::Moved;
+            break;
+        case EMSCRIPTEN_EVENT_TOUCHEND:
+            phase = TouchPhase::Ended;
+            break;
+        default:
+            phase = TouchPhase::Cancelled;
+            break;
     }
     CountingSink sink(*this);
     for (int i = 0; i < event->numTouches; ++i) {
@@ -118,11 +131,10 @@ void WebInput::onTouch(int eventType, const void* data) {
 void WebInput::onMouse(int eventType, const void* data) {
     const auto* event = static_cast<const EmscriptenMouseEvent*>(data);
     if (eventType != EMSCRIPTEN_EVENT_MOUSEMOVE && event->button != 0) return;
-    PointerTracker::MousePhase phase = eventType == EMSCRIPTEN_EVENT_MOUSEDOWN
-                                           ? PointerTracker::MousePhase::Down
-                                       : eventType == EMSCRIPTEN_EVENT_MOUSEUP
-                                           ? PointerTracker::MousePhase::Up
-                                           : PointerTracker::MousePhase::Move;
+    PointerTracker::MousePhase phase =
+        eventType == EMSCRIPTEN_EVENT_MOUSEDOWN ? PointerTracker::MousePhase::Down
+        : eventType == EMSCRIPTEN_EVENT_MOUSEUP ? PointerTracker::MousePhase::Up
+                                                : PointerTracker::MousePhase::Move;
     CountingSink sink(*this);
     tracker_.mouse(phase, toWindow(event->clientX, event->clientY), emscripten_get_now(), sink);
 }
@@ -133,7 +145,9 @@ void WebInput::onKey(const void* data) {
         sink_.backKey();
 }
 
-void WebInput::backNavigation() { sink_.backKey(); }
+void WebInput::backNavigation() {
+    sink_.backKey();
+}
 
 void WebInput::onVisibility(bool hidden) {
     if (hidden == inBackground_) return;

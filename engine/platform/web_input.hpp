@@ -23,7 +23,7 @@
 namespace cradle {
 
 class WebInput {
-  public:
+public:
     // Starts listening; the canvas and the sink must outlive the input.
     WebInput(const std::string& canvasSelector, const WebCanvas& canvas, PlatformEventSink& sink);
     ~WebInput();
@@ -44,7 +44,7 @@ class WebInput {
     void onKey(const void* event);
     void onVisibility(bool hidden);
 
-  private:
+private:
     class CountingSink;
     void listen(bool on);
     Vec2 toWindow(double clientX, double clientY) const;

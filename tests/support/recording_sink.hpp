@@ -11,7 +11,7 @@
 namespace cradle::testing {
 
 class RecordingSink : public PlatformEventSink {
-  public:
+public:
     void touch(TouchPhase phase, int id, Vec2 at) override {
         const char* names[] = {"down", "move", "up", "cancel"};
         std::ostringstream line;

@@ -54,8 +54,8 @@ TEST(PageFitPoints, PagePointsBecomeWindowPointsFromTheBottomLeft) {
         Vec2 css;
         Vec2 window;
     } cases[] = {
-        {{0, 0}, {0, 1136}},                       // the canvas's top left
-        {{fit.width, fit.height}, {640, 0}},       // its bottom right
+        {{0, 0}, {0, 1136}},                  // the canvas's top left
+        {{fit.width, fit.height}, {640, 0}},  // its bottom right
         {{fit.width / 2, fit.height / 2}, {320, 568}},
         {{fit.width / 4, fit.height * 0.75f}, {160, 284}},
     };

@@ -18,7 +18,7 @@ using testing::RecordingSink;
 using Calls = std::vector<std::string>;
 
 class PointerTrackerTest : public ::testing::Test {
-  protected:
+protected:
     void finger(TouchPhase phase, long identifier, float x, float y, double ms) {
         tracker.touch(phase, identifier, {x, y}, ms, sink);
     }
@@ -68,7 +68,8 @@ TEST_F(PointerTrackerTest, TheMouseIsATouchAgainASecondAfterTheLastFinger) {
     mouse(Mouse::Down, 7, 8, 100 + PointerTracker::kMouseAfterTouchMs);
     mouse(Mouse::Move, 9, 9, 1200);
     mouse(Mouse::Up, 9, 10, 1210);
-    EXPECT_EQ(sink.calls, (Calls{"down 0 1,1", "up 0 1,1", "down 0 7,8", "move 0 9,9", "up 0 9,10"}));
+    EXPECT_EQ(sink.calls,
+              (Calls{"down 0 1,1", "up 0 1,1", "down 0 7,8", "move 0 9,9", "up 0 9,10"}));
 }
 
 TEST_F(PointerTrackerTest, AMouseOnItsOwnIsATouchOnlyWhileItsButtonIsDown) {
@@ -82,11 +83,11 @@ TEST_F(PointerTrackerTest, AMouseOnItsOwnIsATouchOnlyWhileItsButtonIsDown) {
 }
 
 TEST_F(PointerTrackerTest, StrayFingerEventsAreIgnored) {
-    finger(TouchPhase::Moved, 9, 1, 1, 0);      // went down outside the canvas
+    finger(TouchPhase::Moved, 9, 1, 1, 0);  // went down outside the canvas
     finger(TouchPhase::Ended, 9, 1, 1, 1);
     finger(TouchPhase::Cancelled, 9, 1, 1, 2);
     finger(TouchPhase::Began, 9, 2, 2, 3);
-    finger(TouchPhase::Began, 9, 3, 3, 4);      // a repeated start goes on as the same touch
+    finger(TouchPhase::Began, 9, 3, 3, 4);  // a repeated start goes on as the same touch
     finger(TouchPhase::Moved, 9, 4, 4, 5);
     EXPECT_EQ(sink.calls, (Calls{"down 0 2,2", "move 0 4,4"}));
     EXPECT_EQ(tracker.touchesDown(), 1);
