@@ -154,6 +154,7 @@ Module.cradleWeb = (function () {
           effectsDropped: stats.effectsDropped,
           music: music.file,
           musicPlaying: !!music.source,
+          musicLoops: !!(music.source && music.source.loop),
           musicVolume: musicVolume,
           time: context ? context.currentTime : 0
         };

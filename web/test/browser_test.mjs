@@ -255,7 +255,9 @@ try {
     Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hide ? 'hidden' : 'visible') });
     document.dispatchEvent(new Event('visibilitychange'));
   }, hidden);
-  check('the menu\'s music plays', (await view.page.evaluate(() => cradle.audio())).musicPlaying);
+  const menuAudio = await view.page.evaluate(() => cradle.audio());
+  check('the menu\'s music plays, looping, at the volume the game set', menuAudio.musicPlaying &&
+    menuAudio.music === 'MainSound.mp3' && menuAudio.musicLoops && Math.abs(menuAudio.musicVolume - 0.1) < 1e-6, JSON.stringify(menuAudio));
   await setHidden(true);
   await view.page.waitForTimeout(100);
   const hiddenAt = await gameTime(view.page);
