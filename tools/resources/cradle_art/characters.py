@@ -37,10 +37,43 @@ def eyes_closed(p, lx, rx, y, r=14, skin=P.SKIN, cover=True):
         p.arc(x, y + r * 0.25, r, 200, 340, stroke=INK, width=4)
 
 
-def tears(p, lx, rx, y):
+def tears(p, lx, rx, y, r=13):
+    """Tears welling under each eye and running down the cheeks as a stream with a drop."""
+    k = r / 13
     for x in (lx, rx):
-        p.smooth([(x, y - 8), (x + 7, y - 22), (x, y - 30), (x - 7, y - 22)], fill='#bfe8ff',
-                 stroke='#7cc8f0', width=2)
+        side = -1 if x < (lx + rx) / 2 else 1
+        x0 = x + side * 6 * k
+        p.smooth([(x0 - 6 * k, y - 10 * k), (x0 + 6 * k, y - 10 * k),
+                  (x0 + side * 4 * k + 5 * k, y - 40 * k), (x0 + side * 4 * k - 5 * k, y - 40 * k)],
+                 fill=(0.75, 0.91, 1, 0.9), stroke='#6cc0ee', width=2 * k, tension=0.3)
+        dx, dy = x0 + side * 6 * k, y - 52 * k
+        p.smooth([(dx, dy + 12 * k), (dx + 7 * k, dy - 2 * k), (dx, dy - 9 * k),
+                  (dx - 7 * k, dy - 2 * k)], fill='#bfe8ff', stroke='#6cc0ee', width=2 * k)
+        p.circle(dx - 2 * k, dy, 2 * k, fill=P.WHITE)
+
+
+def worried_brows(p, lx, rx, y, r=13, colour=None):
+    """Brows raised in the middle and sloping down outward: an unhappy face."""
+    k = r / 13
+    c = colour or P.mix(INK, P.SKIN, 0.25)
+    for x in (lx, rx):
+        side = -1 if x < (lx + rx) / 2 else 1
+        p.line([(x - side * 10 * k, y + 28 * k), (x + side * 12 * k, y + 20 * k)], stroke=c,
+               width=4 * k)
+
+
+def cry_face(p, lx, rx, ey, er, mx, my, s):
+    """The crying face laid over an open-eyed face: squeezed eyes, worried brows, tears
+    and a wide, down-turned, open mouth. er is the eye size, s the mouth's scale."""
+    for x in (lx, rx):
+        p.ellipse(x, ey + 2, er * 1.3, er * 1.45, fill=P.SKIN)
+        side = -1 if x < (lx + rx) / 2 else 1
+        # squeezed shut: two strokes meeting at the outer corner, like > <
+        p.line([(x - side * er * 0.9, ey + er * 0.45), (x + side * er * 0.8, ey),
+                (x - side * er * 0.9, ey - er * 0.45)], stroke=INK, width=max(3, er * 0.3))
+    worried_brows(p, lx, rx, ey, er)
+    tears(p, lx, rx, ey, er)
+    mouth(p, mx, my, 'cry', s)
 
 
 def cheeks(p, lx, rx, y, r=14):
@@ -59,8 +92,11 @@ def mouth(p, cx, cy, kind, s=1.0):
                  fill='#c9505f', stroke=INK, width=3 * s)
         p.ellipse(cx, cy - 7 * s, 7 * s, 4 * s, fill='#ff9aa8')
     elif kind == 'cry':
-        p.ellipse(cx, cy, 13 * s, 10 * s, fill='#c9505f', stroke=INK, width=3 * s)
-        p.ellipse(cx, cy - 4 * s, 7 * s, 4 * s, fill='#ff9aa8')
+        # wide open and turned down at the corners (an arch), never a round yawn
+        p.smooth([(cx - 17 * s, cy - 8 * s), (cx - 12 * s, cy + 5 * s), (cx, cy + 9 * s),
+                  (cx + 12 * s, cy + 5 * s), (cx + 17 * s, cy - 8 * s), (cx, cy - 5 * s)],
+                 fill='#c9505f', stroke=INK, width=3 * s, tension=0.45)
+        p.ellipse(cx, cy - 4 * s, 8 * s, 3 * s, fill='#ff9aa8')
     elif kind == 'open':
         p.ellipse(cx, cy, 10 * s, 9 * s, fill='#c9505f', stroke=INK, width=3 * s)
     elif kind == 'sip':
@@ -154,14 +190,29 @@ def sleep_cap(p, girl):
     p.circle(cx + r * 1.12, cy + r * 1.05, 14, fill=P.WHITE, stroke=INK, width=3)
 
 
+def baby_hand(p, x, y, r, angle=0):
+    """A small open baby hand at (x, y), the fingers pointing at angle (degrees)."""
+    import math
+    a = math.radians(angle)
+    for k in (-1.5, -0.5, 0.5, 1.5):
+        b = a + k * 0.34
+        p.ellipse(x + math.cos(b) * r * 0.85, y + math.sin(b) * r * 0.85, r * 0.36, r * 0.22,
+                  fill=P.SKIN, stroke=INK, width=2.5, angle=math.degrees(b))
+    b = a + 1.35
+    p.ellipse(x + math.cos(b) * r * 0.75, y + math.sin(b) * r * 0.75, r * 0.34, r * 0.2,
+              fill=P.SKIN, stroke=INK, width=2.5, angle=math.degrees(b))
+    p.circle(x, y, r * 0.72, fill=P.SKIN, stroke=INK, width=3)
+    p.circle(x, y, r * 0.6, fill=P.SKIN)
+
+
 def sleep_arm(p, side, girl):
-    c = '#f7b6cf' if girl else '#9fc9f2'
-    if side == 'left':
-        limb(p, 141, 200, 40, 196, 30, c)
-        p.circle(30, 196, 17, fill=P.SKIN, stroke=INK, width=3)
-    else:
-        limb(p, 167, 200, 268, 196, 30, c)
-        p.circle(278, 196, 17, fill=P.SKIN, stroke=INK, width=3)
+    # one picture serves both babies, so the sleeve is a neutral white with a cuff that
+    # suits the blue and the pink night suit alike; the hand stays inside the picture
+    x0, x1, hx, a = (141, 72, 58, 180) if side == 'left' else (167, 236, 250, 0)
+    limb(p, x0, 200, x1, 197, 30, '#fdf8ff')
+    p.rect(min(x1, x1 + (10 if side == 'left' else -10)) - 5, 181, 20, 32, fill='#ffe9a8',
+           stroke=INK, width=3, radius=8)
+    baby_hand(p, hx, 197, 17, a)
 
 
 def sleep_part(name, w, h):
@@ -179,7 +230,8 @@ def sleep_part(name, w, h):
         return p
     if name in ('Baby_Sleeping_lip.png', 'Baby_Sleeping_lip1.png'):
         p = window(w, h, SLEEP_MOUTH)
-        mouth(p, SLEEP_MOUTH[0], SLEEP_MOUTH[1], 'cry' if name.endswith('lip.png') else 'calm')
+        mouth(p, SLEEP_MOUTH[0], SLEEP_MOUTH[1], 'cry' if name.endswith('lip.png') else 'calm',
+              1.25 if name.endswith('lip.png') else 1.0)
         return p
     if name in ('Baby_Sleeping_boysuit.png', 'Baby_Sleeping_girlnighshoot.png'):
         p = window(w, h, (153, 150))

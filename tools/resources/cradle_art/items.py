@@ -1380,32 +1380,32 @@ def _little_bottle(pic, cx, y, w, h, body, cap):
 @drawer('kit:baby_trolley')
 def baby_trolley(arg, name, w, h):
     # A changing trolley seen from the front: a padded mat on top (the baby lies on it),
-    # a shelf of care things below and four little wheels. The mat fills the picture from
-    # y 250 up, the shelf sits below the baby's feet (about y 190 in this picture).
+    # a shelf of care things below and four little wheels. The baby's hips lie at y 287 of
+    # this picture and its feet reach down to about y 175, so the mat runs from y 150 up
+    # and its rail lies below the feet; the shelf sits low, under the rail.
     pic = Picture(w, h)
     frame, line = '#fff7ee', '#c98ba0'
     for x in (34, w - 34):                                      # legs
-        pic.rect(x - 14, 40, 28, 240, fill=frame, stroke=line, width=4, radius=12)
+        pic.rect(x - 14, 30, 28, 110, fill=frame, stroke=line, width=4, radius=12)
     for x in (34, w - 34):
         _wheel(pic, x, 20, 16, line)
     # the shelf, with nappies, a bottle, a powder tin and a rolled towel on it
-    pic.rect(22, 60, w - 44, 22, fill='#ffd0de', stroke=line, width=4, radius=10)
-    for i, c in enumerate(('#ffffff', '#ffe9f0', '#ffffff')):
-        pic.rect(62, 82 + i * 20, 92, 20, fill=c, stroke=P.INK, width=3, radius=8)
-    pic.rect(62, 90, 92, 8, fill='#a7d8f5')
-    _little_bottle(pic, 200, 82, 40, 82, '#a7d8f5', '#ffffff')
-    _little_bottle(pic, 262, 82, 44, 66, '#ffe28a', '#ffb3c7')
-    pic.ellipse(350, 108, 58, 26, fill='#a8e6cf', stroke=P.INK, width=3)
-    pic.circle(396, 108, 22, fill='#c9f0de', stroke=P.INK, width=3)
-    pic.arc(396, 108, 11, 0, 300, stroke=P.mix('#a8e6cf', P.INK, 0.3), width=3)
+    pic.rect(22, 36, w - 44, 18, fill='#ffd0de', stroke=line, width=4, radius=9)
+    for i, c in enumerate(('#ffffff', '#ffe9f0')):
+        pic.rect(62, 54 + i * 18, 92, 18, fill=c, stroke=P.INK, width=3, radius=8)
+    _little_bottle(pic, 200, 54, 34, 60, '#a7d8f5', '#ffffff')
+    _little_bottle(pic, 256, 54, 38, 50, '#ffe28a', '#ffb3c7')
+    pic.ellipse(350, 74, 54, 20, fill='#a8e6cf', stroke=P.INK, width=3)
+    pic.circle(392, 74, 18, fill='#c9f0de', stroke=P.INK, width=3)
+    pic.arc(392, 74, 9, 0, 300, stroke=P.mix('#a8e6cf', P.INK, 0.3), width=3)
     # the mat's tray and its padded top, raised at the rims
-    pic.rect(6, 250, w - 12, 60, fill=frame, stroke=line, width=5, radius=24)
+    pic.rect(6, 100, w - 12, 56, fill=frame, stroke=line, width=5, radius=24)
     for x in range(60, w - 40, 70):
-        ui.heart(pic, x, 280, 12, '#ffb3c7')
-    pic.rect(14, 300, w - 28, h - 312, fill='#ffe3ec', stroke=line, width=5, radius=46)
-    pic.rect(40, 330, w - 80, h - 372, fill='#fff2f6', stroke=P.mix('#ffe3ec', line, 0.5),
+        ui.heart(pic, x, 128, 12, '#ffb3c7')
+    pic.rect(14, 146, w - 28, h - 158, fill='#ffe3ec', stroke=line, width=5, radius=46)
+    pic.rect(40, 176, w - 80, h - 218, fill='#fff2f6', stroke=P.mix('#ffe3ec', line, 0.5),
              width=3, radius=34)
-    for y in range(400, h - 60, 90):                             # quilting
+    for y in range(250, h - 60, 90):                             # quilting
         pic.line([(60, y), (w - 60, y)], stroke=P.mix('#ffe3ec', line, 0.35), width=3)
     return pic
 
