@@ -105,9 +105,14 @@ def pointing_hand(arg, name, w, h):
 
 @drawer('ui:banner')
 def banner(arg, name, w, h):
+    # Only marks where the host's banner goes: a soft, see-through cream strip with a
+    # pastel rim and a row of small dots, like the bunting and trims of the rooms, so it
+    # reads as part of the picture and never as a grey box with writing on it.
     pic = Picture(w, h)
-    pic.rect(2, 2, w - 4, h - 4, fill='#ffffff', stroke=P.GREY, width=3, radius=14)
-    pic.text('AD', w / 2, h / 2, h * 0.4, colour=P.GREY_DEEP)
+    pic.rect(4, 10, w - 8, h - 20, fill=(1, 0.97, 0.93, 0.55),
+             stroke=(1, 0.78, 0.85, 0.8), width=3, radius=(h - 20) / 2)
+    for k, c in enumerate(('#ffc9dc', '#cfe4ff', '#d6f0e0', '#fff1a8', '#e4d8f7')):
+        pic.circle(w / 2 + (k - 2) * 20, h / 2, 5, fill=P.mix(c, P.WHITE, 0.1))
     return pic
 
 
@@ -404,15 +409,35 @@ def night_cupboard(arg, name, w, h):
 
 @drawer('kit:lamp')
 def lamp(arg, name, w, h):
+    # The screen only swaps this picture when the lamp goes off (nothing dims the room),
+    # so the two states differ plainly: on, a bright shade, a glowing bulb and a wide warm
+    # glow; off, a dusky shade, a grey bulb, no glow at all.
     pic = Picture(w, h)
     on = arg == '1'
+    cx = w / 2
     if on:
-        pic.circle(w / 2, 120, 60, fill=pic.radial(w / 2, 120, 60, [(0, (1, 0.95, 0.6, 0.8)),
-                                                                   (1, (1, 0.95, 0.6, 0))]))
-    pic.ellipse(w / 2, 8, 30, 8, fill='#b98fb7')
-    pic.rect(w / 2 - 5, 8, 10, 80, fill='#b98fb7')
-    pic.polygon([(w / 2 - 40, 80), (w / 2 + 40, 80), (w / 2 + 24, 150), (w / 2 - 24, 150)],
-                fill='#fff1a8' if on else '#cfc6dd', stroke=P.INK, width=4)
+        # the glow fades out inside the picture, so no edge of it shows
+        cr = pic.cr
+        cr.save()
+        cr.translate(cx, 100)
+        cr.scale(1, 1.9)
+        pic.circle(0, 0, cx, fill=pic.radial(0, 0, cx, [(0, (1, 0.95, 0.55, 0.95)),
+                                                         (0.55, (1, 0.92, 0.5, 0.45)),
+                                                         (1, (1, 0.92, 0.5, 0))]))
+        cr.restore()
+        for k in range(-2, 3):
+            pic.line([(cx + k * 12, 66), (cx + k * 17, 34)], stroke=(1, 0.97, 0.7, 0.8),
+                     width=4)
+    stem = '#b98fb7' if on else '#7d6d93'
+    pic.ellipse(cx, 8, 30, 8, fill=stem)
+    pic.rect(cx - 5, 8, 10, 80, fill=stem)
+    pic.circle(cx, 82, 13, fill='#fffbe0' if on else '#a39db3', stroke=P.INK, width=3)
+    pic.polygon([(cx - 40, 80), (cx + 40, 80), (cx + 24, 150), (cx - 24, 150)],
+                fill='#ffe45c' if on else '#6f6790', stroke=P.INK, width=4)
+    pic.line([(cx - 36, 92), (cx + 36, 92)], stroke='#fff7c2' if on else '#5d557c', width=4)
+    if not on:
+        pic.line([(cx + 20, 80), (cx + 20, 50)], stroke='#cfc6dd', width=2)
+        pic.circle(cx + 20, 48, 4, fill='#cfc6dd')
     return pic
 
 
