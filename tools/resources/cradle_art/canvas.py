@@ -164,6 +164,13 @@ class Picture:
 
     def image(self, img, cx, cy, w, h, angle=0, flip=False, alpha=1.0):
         """Places a PIL RGBA image centred at (cx, cy), w by h design units."""
+        # shrink large sources (the emoji are rendered at 512 px) with a proper filter
+        # first: cairo's own filter would alias when it scales down by much
+        xx, yx, xy, yy, _, _ = self.cr.get_matrix()
+        scale = max((xx * xx + yx * yx) ** 0.5, (xy * xy + yy * yy) ** 0.5)
+        tw, th = max(1, round(abs(w) * scale)), max(1, round(abs(h) * scale))
+        if img.width > 1.5 * tw and img.height > 1.5 * th:
+            img = img.convert('RGBA').resize((tw, th), Image.LANCZOS)
         surf = pil_to_surface(img)
         cr = self.cr
         cr.save()
