@@ -516,7 +516,17 @@ def glass_fill(arg, name, w, h):
 
 DRAWERS['kit:jug_fill'] = glass_fill
 DRAWERS['kit:pitcher_water'] = lambda a, n, w, h: glass_fill(P.WATER, n, w, h)
-DRAWERS['kit:syringe_liquid'] = lambda a, n, w, h: glass_fill('#9fe0c4', n, w, h)
+
+
+def _syringe_liquid(arg, name, w, h):
+    # inside the barrel only (its inner width is 36 of the 60), from y 57 of the barrel up
+    pic = Picture(w, h)
+    pic.rect(w / 2 - 17, 0, 34, h - 2, fill=(0.56, 0.86, 0.74, 0.9), radius=5)
+    pic.line([(w / 2 - 8, 10), (w / 2 - 8, h - 14)], stroke=(1, 1, 1, 0.45), width=4)
+    return pic
+
+
+DRAWERS['kit:syringe_liquid'] = _syringe_liquid
 DRAWERS['kit:bath_water'] = lambda a, n, w, h: glass_fill('#9fdcf5', n, w, h)
 DRAWERS['kit:bath_surface'] = lambda a, n, w, h: glass_fill('#c3ecfb', n, w, h)
 DRAWERS['kit:gel_spread'] = lambda a, n, w, h: _blob(w, h, (0.75, 0.95, 0.9, 0.85))
@@ -798,8 +808,7 @@ EMOJI_FOR = {
 # pieces drawn in front of their back half: left transparent rather than doubled
 CLEAR = {'kit:bowl_front', 'kit:glass_front', 'kit:jug_front', 'kit:jug_lid', 'kit:pitcher_front',
          'kit:soap_dish_front', 'kit:tall_glass_front', 'kit:trolley_front', 'kit:tub_front',
-         'kit:water_glass_front', 'kit:oven_door_glass', 'kit:syringe_plunger',
-         'food:bread_top', 'kit:knob_cap'}
+         'kit:water_glass_front'}
 TOY_EMOJI = ['1F9F8', '1F986', '1F42C', '1F981', '1F430']
 
 
@@ -1343,6 +1352,27 @@ def _oven_door_face(pic, x, y, w, h):
              width=4, radius=h * 0.05)
 
 
+@drawer('food:bread_top')
+def bread_top(arg, name, w, h):
+    # a slice of bread lying flat, seen from above: golden crust round a soft crumb, the
+    # rounded top of the loaf at the top
+    pic = Picture(w, h)
+    outline = [(w * 0.12, h * 0.1), (w * 0.88, h * 0.1), (w * 0.9, h * 0.62),
+               (w * 0.97, h * 0.78), (w * 0.82, h * 0.94), (w * 0.5, h * 0.96),
+               (w * 0.18, h * 0.94), (w * 0.03, h * 0.78), (w * 0.1, h * 0.62)]
+    pic.smooth(outline, fill='#e39a4c', stroke='#b86f2c', width=5, tension=0.35)
+    inner = [(w * 0.19, h * 0.18), (w * 0.81, h * 0.18), (w * 0.82, h * 0.6),
+             (w * 0.88, h * 0.76), (w * 0.77, h * 0.86), (w * 0.5, h * 0.88),
+             (w * 0.23, h * 0.86), (w * 0.12, h * 0.76), (w * 0.18, h * 0.6)]
+    pic.smooth(inner, fill='#ffe0a8', tension=0.35)
+    rnd = random.Random(name)
+    for _ in range(26):
+        x, y = rnd.uniform(w * 0.24, w * 0.76), rnd.uniform(h * 0.24, h * 0.78)
+        pic.ellipse(x, y, rnd.uniform(3, 6), rnd.uniform(2, 4), fill='#f0c27e',
+                    angle=rnd.uniform(0, 180))
+    return pic
+
+
 @drawer('kit:oven_door_closed')
 def oven_door_closed(arg, name, w, h):
     pic = Picture(w, h)
@@ -1359,6 +1389,82 @@ def oven_door_open(arg, name, w, h):
     pic.polygon([(w * 0.2, h - 26), (w * 0.8, h - 26), (w * 0.88, 34), (w * 0.12, 34)],
                 fill='#3b3f4a', stroke='#6b7686', width=4)
     pic.rect(w * 0.18, 12, w * 0.64, 14, fill='#b9c2cd', stroke='#6b7686', width=4, radius=7)
+    return pic
+
+
+@drawer('kit:oven_door_glass')
+def oven_door_glass(arg, name, w, h):
+    # the closed door shown over the pizza while it bakes: the same door as Oven2.png, but
+    # its window is warm, see-through glass, so the pizza inside shows
+    pic = Picture(w, h)
+    x, y, dw, dh = 6, 6, w - 12, h - 12
+    cr = pic.cr
+    cr.save()
+    # the door face with the window cut out
+    cr.set_fill_rule(1)              # even-odd
+    pic.rect(x, y, dw, dh, radius=18)
+    cr.new_path()
+    r, wx, wy, ww, wh = 18, x + dw * 0.12, y + dh * 0.14, dw * 0.76, dh * 0.52
+    for (rx, ry, rw, rh, rr) in ((x, y, dw, dh, 18), (wx, wy, ww, wh, 12)):
+        cr.new_sub_path()
+        cr.arc(rx + rw - rr, ry + rr, rr, -math.pi / 2, 0)
+        cr.arc(rx + rw - rr, ry + rh - rr, rr, 0, math.pi / 2)
+        cr.arc(rx + rr, ry + rh - rr, rr, math.pi / 2, math.pi)
+        cr.arc(rx + rr, ry + rr, rr, math.pi, 1.5 * math.pi)
+        cr.close_path()
+    pic._source('#e9edf2')
+    cr.fill()
+    cr.restore()
+    pic.rect(x, y, dw, dh, stroke='#6b7686', width=5, radius=18)
+    pic.rect(wx, wy, ww, wh, fill=(1, 0.62, 0.3, 0.28), stroke='#6b7686', width=4, radius=12)
+    pic.polygon([(x + dw * 0.2, y + dh * 0.58), (x + dw * 0.3, y + dh * 0.58),
+                 (x + dw * 0.22, y + dh * 0.2), (x + dw * 0.14, y + dh * 0.2)],
+                fill=(1, 1, 1, 0.35))
+    pic.rect(x + dw * 0.2, y + dh * 0.76, dw * 0.6, dh * 0.1, fill='#b9c2cd', stroke='#6b7686',
+             width=4, radius=dh * 0.05)
+    return pic
+
+
+@drawer('kit:knob_cap')
+def knob_cap(arg, name, w, h):
+    # the turning cap over the knob base's dial: a raised grip with a red pointer
+    pic = Picture(w, h)
+    cx, cy = w / 2, h / 2
+    r = min(w, h) / 2 - 14
+    pic.circle(cx, cy - 3, r, fill='#8f9aa8')
+    pic.circle(cx, cy, r, fill='#f6f8fa', stroke='#6b7686', width=5)
+    pic.rect(cx - 9, cy - r * 0.75, 18, r * 1.5, fill='#d3d9e0', stroke='#6b7686', width=4,
+             radius=9)
+    pic.line([(cx, cy + r * 0.2), (cx, cy + r * 0.68)], stroke='#e8412f', width=6)
+    return pic
+
+
+@drawer('kit:syringe_barrel')
+def syringe_barrel(arg, name, w, h):
+    # Upright, the needle down: the needle and hub below y 57, the see-through barrel from
+    # y 57 (where the medicine starts) to 190 with its scale, the finger grips at the top.
+    pic = Picture(w, h)
+    cx = w / 2
+    pic.line([(cx, 4), (cx, 46)], stroke='#8f9aa8', width=4)
+    pic.rect(cx - 9, 40, 18, 18, fill='#cfe8ff', stroke='#6b7686', width=3, radius=4)
+    pic.rect(cx - 20, 55, 40, 138, fill=(0.85, 0.94, 1, 0.35), stroke='#6b7686', width=4,
+             radius=8)
+    for k, y in enumerate(range(75, 186, 16)):
+        pic.line([(cx - 19, y), (cx - (6 if k % 2 else 11), y)], stroke='#6b7686', width=2.5)
+    pic.rect(cx - 28, 186, 56, 10, fill='#dfe6ee', stroke='#6b7686', width=3, radius=5)
+    pic.line([(cx + 12, 70), (cx + 12, 176)], stroke=(1, 1, 1, 0.7), width=4)
+    return pic
+
+
+@drawer('kit:syringe_plunger')
+def syringe_plunger(arg, name, w, h):
+    # Its bottom sits at y 56 of the barrel: the rubber stopper at the bottom, the rod up
+    # through the barrel and the thumb press above the barrel's grips.
+    pic = Picture(w, h)
+    cx = w / 2
+    pic.rect(cx - 5, 12, 10, 140, fill='#eef2f6', stroke='#6b7686', width=3)
+    pic.rect(cx - 17, 2, 34, 14, fill='#5b6270', stroke='#3d434d', width=2, radius=4)
+    pic.rect(cx - 22, 150, 44, 12, fill='#eef2f6', stroke='#6b7686', width=3, radius=6)
     return pic
 
 
