@@ -250,7 +250,9 @@ BATH_CENTRE = (160, 175)
 def bath_base(p, girl):
     cx, cy, r = BATH_HEAD
     # chest and shoulders above the water
-    p.rect(94, 40, 132, 130, fill=P.SKIN, stroke=INK, width=3.5, radius=44)
+    # shoulders as wide as the ball game's shoulders (x 82 to 244), so the baby fills its
+    # frame; the arm pictures' frames keep the head at its size
+    p.rect(84, 40, 154, 134, fill=P.SKIN, stroke=INK, width=3.5, radius=54)
     p.ellipse(cx, 120, 16, 8, fill=P.SKIN_SHADE)
     C.baby_head(p, cx, cy, r)
     C.cheeks(p, cx - 36, cx + 36, cy - 20, 10)

@@ -545,19 +545,29 @@ def _blob(w, h, colour):
 
 @drawer('fx:stream')
 def stream(arg, name, w, h):
-    frame, colour = arg.split(':')
+    """arg: frame:colour[:end]. With end the stream stops end units above the picture's
+    bottom and splashes there (the bath tap's water meets the rim of the tub there and
+    falls in behind it, instead of running down the tub's front)."""
+    frame, colour, *rest = arg.split(':')
+    end = float(rest[0]) if rest else 0
     pic = Picture(w, h)
     k = int(frame)
     pts_l, pts_r = [], []
     for i in range(9):
-        y = h - i * h / 8
+        y = h - i * (h - end) / 8
         dx = math.sin(i * 1.3 + k * 2.1) * w * 0.1
         pts_l.append((w * 0.25 + dx, y))
         pts_r.append((w * 0.75 + dx, y))
     pic.polygon(pts_l + pts_r[::-1], fill=colour)
     for i in range(3):
-        y = (h * (0.2 + 0.3 * i) + k * h * 0.1) % h
+        y = end + ((h - end) * (0.2 + 0.3 * i) + k * (h - end) * 0.1) % (h - end)
         pic.ellipse(w * 0.45, y, w * 0.08, h * 0.05, fill=(1, 1, 1, 0.6))
+    if end:
+        rnd = random.Random(k)
+        for _ in range(6):
+            x, y = rnd.uniform(w * 0.08, w * 0.92), end + rnd.uniform(2, 22)
+            pic.circle(x, y, rnd.uniform(2.5, 4.5), fill=colour)
+        pic.ellipse(w / 2, end + 2, w * 0.42, 5, fill=(1, 1, 1, 0.7))
     return pic
 
 
@@ -783,7 +793,7 @@ EMOJI_FOR = {
     'food:coconut': '1F965', 'food:egg': '1F95A', 'food:kiwi': '1F95D', 'food:melon': '1F349',
     'food:orange_slice': '1F34A', 'food:orange_wedge': '1F34A', 'food:pizza': '1F355',
     'food:pizza_half': '1F355', 'food:sandwich_half': '1F96A', 'kit:baby_scale': '2696-FE0F',
-    'kit:bath_mat': '1F9FA',
+
     'kit:blender_base': '1F9C3', 'kit:bottle': '1F9F4', 'kit:bowl_back': '1F963',
     'kit:care_box': '1F9F0', 'kit:clock': '1F570-FE0F',
     'kit:drip_bottle': '1F4A7', 'kit:drip_stand': '1F4A7', 'kit:ecg': '1F4C8',
@@ -821,6 +831,25 @@ TUB_TOP = 350
 
 def _tub_outline(pic, w):
     return [(14, TUB_TOP), (w - 14, TUB_TOP), (w - 30, 170), (w - 110, 72), (110, 72), (30, 170)]
+
+
+@drawer('kit:bath_mat')
+def bath_mat(arg, name, w, h):
+    # A soft rug on the floor under and in front of the tub (whose feet stand at y 28 of
+    # this picture): flat and wide, seen at a slant, with a fringe and a wavy stripe.
+    pic = Picture(w, h)
+    top, bottom = 96, 8
+    pts = [(40, top), (w - 40, top), (w - 6, bottom + 10), (6, bottom + 10)]
+    for x in range(14, w - 10, 16):
+        pic.line([(x, bottom + 10), (x - 2, bottom)], stroke='#f7a8c8', width=5)
+    pic.polygon(pts, fill='#ffc9dc', stroke='#e58aae', width=5)
+    pic.polygon([(62, top - 12), (w - 62, top - 12), (w - 34, bottom + 22), (34, bottom + 22)],
+                fill=None, stroke='#fff3f7', width=4)
+    wave = [(48 + i * (w - 96) / 16, 54 + 7 * math.sin(i * 1.2)) for i in range(17)]
+    pic.line(wave, stroke='#fff3f7', width=7)
+    for i in range(6):
+        ui.heart(pic, 90 + i * (w - 180) / 5, 30, 8, '#fff3f7')
+    return pic
 
 
 @drawer('kit:tub_back')
