@@ -5,6 +5,7 @@ parent's bottom-left corner, y up, design points). Every part picture is a windo
 that drawing: the window's place follows from the part's local position, anchor and
 size exactly as the screen places it, so the parts line up when the game assembles them.
 """
+import math
 import random
 
 from . import palette as P
@@ -360,14 +361,66 @@ def db_outfit(p, n, girl):
             p.circle(x, 98, 6, fill=P.WHITE)
         ui.heart(p, 247, 215, 14, P.WHITE) if n % 2 else ui.star(p, 247, 215, 18, 8, P.WHITE)
     else:
-        # a romper with short sleeves and legs
-        p.rect(176, 92, 144, 170, fill=c, stroke=INK, width=4, radius=44)
-        p.rect(166, 210, 40, 44, fill=c, stroke=INK, width=4, radius=14)
-        p.rect(290, 210, 40, 44, fill=c, stroke=INK, width=4, radius=14)
-        p.rect(226, 128, 44, 36, fill=dark, radius=8)            # pocket
-        for y in (190, 220):
-            p.circle(247, y, 5, fill=P.WHITE)
+        boy_romper(p, n, c, dark)
+        return
     p.ellipse(247, 258, 36, 10, fill=P.WHITE, stroke=INK, width=3)  # collar
+
+
+def boy_romper(p, n, c, dark):
+    """Five rompers of different cut: a short-sleeved romper with buttons, dungarees over a
+    T-shirt, a striped one, one with a big collar and a bow tie, a sleeveless one with a
+    zip. Torso from the shoulders (y 262) to the legs (y 92); the arms turn at (199, 236)
+    and (294, 238), so the sleeves end there."""
+    light = P.mix(c, P.WHITE, 0.55)
+    body = [(178, 262), (316, 262), (322, 180), (318, 96), (247, 86), (176, 96), (172, 180)]
+    sleeves = n != 5
+    shirt = P.WHITE if n == 2 else c
+
+    def sleeve_pair(colour):
+        for x0 in (166, 290):
+            p.rect(x0, 206, 40, 50, fill=colour, stroke=INK, width=4, radius=14)
+            p.line([(x0 + 3, 214), (x0 + 37, 214)], stroke=P.mix(colour, INK, 0.2), width=4)
+
+    if sleeves:
+        sleeve_pair(shirt)
+    p.smooth(body, fill=shirt, stroke=INK, width=4, tension=0.35)
+    if n == 1:
+        for y in (140, 176, 212):
+            p.circle(247, y, 6, fill=P.WHITE, stroke=INK, width=2)
+        ui.star(p, 290, 160, 16, 7, P.WHITE, stroke=INK, width=2)
+    elif n == 2:
+        # dungarees: a bib with straps and two buttons, a stitched pocket, over a T-shirt
+        p.smooth([(200, 226), (294, 226), (318, 150), (318, 96), (247, 86), (176, 96),
+                  (176, 150)], fill=c, stroke=INK, width=4, tension=0.3)
+        for x in (206, 288):
+            p.rect(x - 9, 222, 18, 40, fill=c, stroke=INK, width=3, radius=6)
+            p.circle(x, 222, 6, fill='#ffe28a', stroke=INK, width=2)
+        p.rect(225, 160, 44, 38, fill=light, stroke=INK, width=3, radius=8)
+        p.rect(231, 166, 32, 26, stroke=P.mix(c, INK, 0.35), width=2, radius=5)
+    elif n == 3:
+        def stripes():
+            for y in range(92, 262, 28):
+                p.rect(160, y, 180, 13, fill=light)
+        _clipped(p, body, stripes)
+        p.smooth(body, stroke=INK, width=4, tension=0.35)
+        p.circle(247, 200, 14, fill='#ffe28a', stroke=INK, width=2.5)
+    elif n == 4:
+        for side in (-1, 1):
+            p.smooth([(247, 248), (247 + side * 52, 262), (247 + side * 56, 232),
+                      (247 + side * 14, 226)], fill=P.WHITE, stroke=INK, width=3, tension=0.3)
+        for side in (-1, 1):
+            p.polygon([(247, 232), (247 + side * 22, 244), (247 + side * 22, 220)],
+                      fill='#e8412f', stroke=INK, width=2.5)
+        p.circle(247, 232, 6, fill='#e8412f', stroke=INK, width=2)
+        for y in (150, 185):
+            p.circle(247, y, 5, fill=P.WHITE, stroke=INK, width=2)
+    else:
+        # sleeveless, with a zip and the arms bare from the shoulder
+        p.line([(247, 250), (247, 100)], stroke=P.mix(c, INK, 0.35), width=4)
+        p.rect(240, 228, 14, 20, fill='#dfe6ee', stroke=INK, width=2, radius=4)
+        ui.heart(p, 290, 150, 13, P.WHITE, stroke=INK, width=2)
+    if n != 4:
+        p.ellipse(247, 258, 36, 10, fill=P.WHITE, stroke=INK, width=3)  # collar
 
 
 def db_glasses(p, n, girl):
@@ -385,23 +438,134 @@ def db_glasses(p, n, girl):
     p.line([(DB_EYES[0] + 26, y + 4), (DB_EYES[1] - 26, y + 4)], stroke=c, width=6)
 
 
+def _clipped(p, outline, draw):
+    """Runs draw with the drawing clipped to the closed smooth outline (a list of points)."""
+    cr = p.cr
+    cr.save()
+    n = len(outline)
+    cr.move_to(*outline[0])
+    for i in range(n):
+        p0, p1, p2, p3 = (outline[(i - 1) % n], outline[i], outline[(i + 1) % n],
+                          outline[(i + 2) % n])
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        cr.curve_to(c1[0], c1[1], c2[0], c2[1], p2[0], p2[1])
+    cr.close_path()
+    cr.clip()
+    draw()
+    cr.restore()
+
+
+BOY_CAPS = ['#5aaee6', '#f26d6d', '#5fc9a0', '#ffb347', '#9d7fdc']
+GIRL_HATS = ['#ffb3c7', '#f7d774', '#cdb8f0', '#a8e6cf', '#ffc9a3']
+
+
 def db_cap(p, n, girl, cy=490):
+    """The boy's caps and the girl's hats, seen from the front on the dress-up baby's
+    head (centre (247, 372), radius 112: its top at y 484, the brows near y 425). Cap 4
+    is placed 35 lower by the screen, so its window ends at y 540: it is a beanie that
+    sits low, drawn at the head like the others, its pompom inside that window."""
     cx = 246
     if girl:
-        colours = ['#ffb3c7', '#ffe28a', '#cdb8f0', '#a8e6cf', '#ffc9a3']
-        c = colours[(n - 1) % 5]
-        p.ellipse(cx, cy - 40, 135, 26, fill=c, stroke=INK, width=4)         # brim
-        p.smooth([(cx - 80, cy - 38), (cx - 70, cy + 30), (cx, cy + 55), (cx + 70, cy + 30),
-                  (cx + 80, cy - 38)], fill=c, stroke=INK, width=4)
-        p.rect(cx - 80, cy - 40, 160, 20, fill=P.PINK_DEEP if n != 1 else P.WHITE)
-        ui.heart(p, cx + 60, cy - 20, 14, P.WHITE, stroke=INK, width=2)
+        girl_hat(p, n, cx)
+        return
+    c = BOY_CAPS[(n - 1) % 5]
+    deep = P.mix(c, INK, 0.28)
+    light = P.mix(c, P.WHITE, 0.45)
+    if n == 4:
+        # knitted beanie: ribbed cuff over the brows, dome, pompom
+        # the dome stays above the boy's curl of hair (up to y 527) inside the window
+        dome = [(cx - 114, 448), (cx - 106, 500), (cx - 60, 530), (cx, 535), (cx + 60, 530),
+                (cx + 106, 500), (cx + 114, 448)]
+        p.smooth(dome, fill=c, stroke=INK, width=4, tension=0.45)
+        for k in range(-3, 4):
+            p.line([(cx + k * 28, 456), (cx + k * 24, 500 - abs(k) * 8)], stroke=deep, width=3)
+        p.rect(cx - 120, 418, 240, 40, fill=light, stroke=INK, width=4, radius=18)
+        for x in range(int(cx - 108), int(cx + 112), 16):
+            p.line([(x, 424), (x, 452)], stroke=P.mix(light, INK, 0.15), width=3)
+        p.circle(cx, 530, 6.5, fill=P.WHITE, stroke=INK, width=2.5)
+        return
+    # a baseball cap from the front: a six-panel crown over the head and the peak
+    # coming towards us, its underside in shadow
+    crown = [(cx - 116, 436), (cx - 110, 492), (cx - 70, 540), (cx, 556), (cx + 70, 540),
+             (cx + 110, 492), (cx + 116, 436), (cx, 446)]
+    p.smooth(crown, fill=c, stroke=INK, width=4, tension=0.4)
+    if n == 3:
+        # two-tone: a white front panel
+        _clipped(p, crown, lambda: p.smooth([(cx - 50, 430), (cx - 40, 530), (cx, 560),
+                                             (cx + 40, 530), (cx + 50, 430)], fill=P.WHITE))
+        p.smooth(crown, stroke=INK, width=4, tension=0.4)
+    for side in (-1, 1):
+        p.curve((cx, 556), (cx + side * 30, 540), (cx + side * 50, 490), (cx + side * 56, 442),
+                stroke=deep, width=3)
+    p.circle(cx, 556, 9, fill=deep, stroke=INK, width=3)
+    if n == 2:
+        ui.star(p, cx, 490, 24, 10, P.WHITE, stroke=INK, width=2.5)
+    elif n == 5:
+        p.circle(cx, 490, 20, fill=P.WHITE, stroke=INK, width=2.5)
+        p.text('B', cx, 490, 24, colour=c)
+    elif n == 1:
+        for k in (-1, 0, 1):
+            p.circle(cx + k * 20, 486, 6, fill=P.WHITE)
+    # the peak: a wide lens over the brows, lighter on top, shadowed underneath
+    p.ellipse(cx, 414, 92, 9, fill=(0.3, 0.2, 0.25, 0.12))
+    p.smooth([(cx - 104, 440), (cx - 60, 418), (cx, 410), (cx + 60, 418), (cx + 104, 440),
+              (cx, 448)], fill=deep, stroke=INK, width=4, tension=0.4)
+    p.smooth([(cx - 96, 441), (cx - 56, 426), (cx, 420), (cx + 56, 426), (cx + 96, 441),
+              (cx, 447)], fill=c, tension=0.4)
+
+
+def girl_hat(p, n, cx):
+    """Sun hats from the front: the far half of the brim behind the crown, the crown, its
+    band following the crown's curve, then the near half of the brim over the forehead."""
+    c = GIRL_HATS[(n - 1) % 5]
+    deep = P.mix(c, INK, 0.25)
+    band = [P.PINK_DEEP, '#e8412f', '#9d7fdc', P.WHITE, '#5aaee6'][(n - 1) % 5]
+    by, brx, bry = 446, 136 if n != 4 else 118, 30 if n != 4 else 22
+    p.ellipse(cx, by, brx, bry, fill=P.mix(c, INK, 0.12), stroke=INK, width=4)
+    crown = [(cx - 88, by), (cx - 84, by + 50), (cx - 50, by + 92), (cx, by + 100),
+             (cx + 50, by + 92), (cx + 84, by + 50), (cx + 88, by), (cx, by - 8)]
+    p.smooth(crown, fill=c, stroke=INK, width=4, tension=0.4)
+    if n == 2:
+        # straw: a woven texture on the crown
+        def weave():
+            for y in range(int(by), int(by) + 100, 12):
+                p.line([(cx - 90, y), (cx + 90, y + 4)], stroke=P.mix(c, INK, 0.18), width=2)
+        _clipped(p, crown, weave)
+        p.smooth(crown, stroke=INK, width=4, tension=0.4)
+    # the band: a strip of the crown's own shape just above the brim
+    def strip():
+        p.smooth([(cx - 92, by - 10), (cx + 92, by - 10), (cx + 92, by + 24), (cx, by + 16),
+                  (cx - 92, by + 24)], fill=band, tension=0.3)
+        p.line([(cx - 92, by + 26), (cx, by + 18), (cx + 92, by + 26)], stroke=INK, width=2.5)
+    _clipped(p, crown, strip)
+    p.smooth(crown, stroke=INK, width=4, tension=0.4)
+    # the near half of the brim
+    cr = p.cr
+    cr.save()
+    cr.rectangle(cx - brx - 10, by - bry - 10, 2 * brx + 20, bry + 10)
+    cr.clip()
+    p.ellipse(cx, by, brx, bry, fill=c, stroke=INK, width=4)
+    cr.restore()
+    p.line([(cx - brx + 2, by), (cx + brx - 2, by)], stroke=deep, width=3)
+    # a trim at the side of the band
+    tx, ty = cx + 62, by + 14
+    if n in (1, 5):
+        for side in (-1, 1):
+            p.polygon([(tx, ty), (tx + side * 22, ty + 13), (tx + side * 22, ty - 13)], fill=band,
+                      stroke=INK, width=2.5)
+        p.circle(tx, ty, 7, fill=P.WHITE if band != P.WHITE else P.PINK_DEEP, stroke=INK,
+                 width=2.5)
+    elif n == 3:
+        for k in range(5):
+            a = math.radians(90 + 72 * k)
+            p.circle(tx + 11 * math.cos(a), ty + 11 * math.sin(a), 9, fill=P.WHITE, stroke=INK,
+                     width=2)
+        p.circle(tx, ty, 7, fill='#ffd35c', stroke=INK, width=2)
+    elif n == 2:
+        ui.heart(p, tx, ty, 12, '#e8412f', stroke=INK, width=2)
     else:
-        c = OUTFIT_COLOURS[(n - 1) % 5]
-        p.smooth([(cx - 105, cy - 45), (cx - 95, cy + 25), (cx, cy + 62), (cx + 95, cy + 25),
-                  (cx + 105, cy - 45)], fill=c, stroke=INK, width=4)
-        p.ellipse(cx + 70, cy - 45, 70, 16, fill=P.mix(c, INK, 0.2), stroke=INK, width=4)
-        p.circle(cx, cy + 62, 10, fill=P.WHITE, stroke=INK, width=3)
-        p.arc(cx, cy - 45, 80, 20, 160, stroke=(1, 1, 1, 0.6), width=5)
+        ui.star(p, tx, ty, 14, 6, '#ffe28a', stroke=INK, width=2)
 
 
 def db_hairband(p, n):
@@ -511,7 +675,8 @@ def dress_baby_part(name, w, h):
         girl, n = m.group(1) == 'girl_', int(m.group(2))
         if m.group(3):
             return icon_of(lambda q: db_cap(q, n, girl), w, h, (105, 420, 385, 560))
-        p = window(w, h, (246, 490))
+        # the screen places the boy's cap 4 at (246, 455), the others at (246, 490)
+        p = window(w, h, (246, 455 if n == 4 and not girl else 490))
         db_cap(p, n, girl)
         return p
     m = re.match(r'Baby_Cloth_hairband(\d)(_Icon)?$', b)

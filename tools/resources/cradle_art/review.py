@@ -117,8 +117,9 @@ def dress_scene(girl, outfit=1, cap=None, glasses=None, socks=None, band=None):
     if glasses:
         kids.append(N('Baby_Cloth_%s_g%d.png' % (g, glasses), (248, 276)))
     if cap:
+        # the screen puts the boy's cap 4 (a low beanie) 35 units lower than the others
         kids.append(N(('Baby_Cloth_girl_%d.png' if girl else 'Baby_Cloth_boycap%d.png') % cap,
-                      (246, 490)))
+                      (246, 455 if cap == 4 and not girl else 490)))
     if band:
         kids.append(N('Baby_Cloth_hairband%d.png' % band, (249, 409)))
     sock = ('Baby_Cloth_%s%d_socks.png' % (g, socks)) if socks else None
