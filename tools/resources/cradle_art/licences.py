@@ -41,7 +41,8 @@ Sounds
 - Spoken praise words ("Wow!", "Excellent!", "That's great!", ...) and the baby's
   babble: synthesized with espeak-ng (Debian package espeak-ng, GPL-3.0-or-later
   program; its output is not covered by the GPL) and its bundled voice data.
-- All effects and both pieces of music: synthesized with SoX (Debian package sox,
+- All effects, the baby's crying, laughing and cooing (a breathy synthetic voice shaped
+  by SoX filters) and both pieces of music: synthesized with SoX (Debian package sox,
   GPL-2.0-or-later / LGPL-2.1-or-later program; generated audio is ours) and encoded
   with LAME (Debian package lame, LGPL-2.0-or-later).
 - "Twinkle Twinkle Full Mix w cheer.mp3": the traditional melody of "Twinkle, Twinkle,
