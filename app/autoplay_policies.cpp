@@ -6,6 +6,7 @@
 
 #include "engine/ui/image_button.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "screens/baby_bath/baby_bath_screen.hpp"
 #include "screens/baby_care/baby_care_layout.hpp"
 #include "screens/baby_care/baby_care_screen.hpp"
 #include "screens/baby_dressup/baby_dressup_screen.hpp"
@@ -124,6 +125,52 @@ std::optional<AutoplayMove> motherDressUp(DressUp_Screen& screen, const Autoplay
     return std::nullopt;
 }
 
+// The bath, step by step: the hand shows only the first toy, and its short hints over the
+// shower control and at the rubs sit beside what they point at. So: each toy still in the
+// bar onto its outline, the shampoo and the soap picked and rubbed over their target, the
+// shower control tapped, and the next button (the back picture, mirrored) once shown. The
+// other steps follow the hand.
+std::optional<AutoplayMove> babyBath(BabyBath_Screen& screen) {
+    using namespace bath_step;
+    auto pickAndRub = [&](const Ref<Sprite>& tool) -> std::optional<AutoplayMove> {
+        if (!tool) return std::nullopt;
+        if (tool->tag() == bath_tag::kReady) return tapOn(tool);
+        if (tool->tag() != bath_tag::kPicked) return std::nullopt;
+        AutoplayMove move;
+        move.kind = AutoplayMove::Kind::Rub;
+        move.from = centreOf(screen.washTarget) - Vec2(10, 0);
+        move.to = centreOf(screen.washTarget) + Vec2(10, 0);
+        move.passes = 4;
+        move.seconds = 0.3;
+        return move;
+    };
+    switch (Tool_Index) {
+        case kToys:
+            for (size_t i = 0; i < screen.toys.size(); ++i) {
+                const auto& toy = screen.toys[i];
+                if (!tappable(toy) || toy->tag() != bath_tag::kReady) continue;
+                AutoplayMove move;
+                move.kind = AutoplayMove::Kind::Drag;
+                move.from = centreOf(toy);
+                move.to = centreOf(screen.floatingToys[i]);
+                move.seconds = 0.6;
+                return move;
+            }
+            return std::nullopt;
+        case kHairWash: return pickAndRub(screen.shampooBottle);
+        case kSoap: return pickAndRub(screen.soap);
+        case kRinseHair:
+        case kHairRinsing:
+        case kRinseBody:
+        case kBodyRinsing: return tapOn(screen.showerControl);
+        case kBallGame:
+        case kLeaving:
+            if (tappable(screen.nextButton)) return tapOn(screen.nextButton);
+            return std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
 // Baby care: the boy or the girl; rubbing on once the hand has gone from the sponge or
 // the towel; and the next button (its picture is the back arrow's) where a step ends on it.
 std::optional<AutoplayMove> babyCare(BabyCare_Screen& screen, const AutoplayContext& context) {
@@ -165,6 +212,7 @@ std::optional<AutoplayMove> autoplayPolicy(ScreenBase& screen, const AutoplayCon
     if (auto* shop = dynamic_cast<Shopping_Screen*>(&screen)) return shopping(*shop);
     if (auto* dressUp = dynamic_cast<DressUp_Screen*>(&screen)) return motherDressUp(*dressUp, context);
     if (auto* care = dynamic_cast<BabyCare_Screen*>(&screen)) return babyCare(*care, context);
+    if (auto* bath = dynamic_cast<BabyBath_Screen*>(&screen)) return babyBath(*bath);
     return std::nullopt;
 }
 

@@ -37,10 +37,6 @@ std::vector<ScreenTraits> makeTable() {
     hospital.longBurstSeconds = 2.5;
     table.push_back(hospital);
 
-    ScreenTraits babyBath = activity("BabyBath_Screen");
-    babyBath.longBurstSeconds = 3.5;
-    table.push_back(babyBath);
-
     return table;
 }
 
