@@ -6,6 +6,8 @@ emoji or a label (see drawers.py).
 import math
 import random
 
+import cairo
+
 from . import emoji as emoji_font
 from . import palette as P
 from . import ui
@@ -1409,35 +1411,29 @@ def burger_layer(arg, name, w, h):
     return pic
 
 
-def _oven_door_face(pic, x, y, w, h):
-    pic.rect(x, y, w, h, fill='#e9edf2', stroke='#6b7686', width=5, radius=18)
-    pic.rect(x + w * 0.12, y + h * 0.14, w * 0.76, h * 0.52, fill='#3b3f4a', stroke='#6b7686',
-             width=4, radius=12)
+def _oven_door_face(pic, x, y, w, h, see_through=False):
+    """The closed oven door; see_through gives it warm, clear glass in the window (the
+    door shown over the pizza while it bakes) instead of the dark window."""
+    wx, wy, ww, wh = x + w * 0.12, y + h * 0.14, w * 0.76, h * 0.52
+    if see_through:
+        cr = pic.cr
+        cr.save()
+        cr.set_fill_rule(cairo.FILL_RULE_EVEN_ODD)      # the face with the window cut out
+        pic.rect_path(x, y, w, h, 18)
+        pic.rect_path(wx, wy, ww, wh, 12)
+        pic._source('#e9edf2')
+        cr.fill()
+        cr.restore()
+        pic.rect(x, y, w, h, stroke='#6b7686', width=5, radius=18)
+        glass, shine = (1, 0.62, 0.3, 0.28), (1, 1, 1, 0.35)
+    else:
+        pic.rect(x, y, w, h, fill='#e9edf2', stroke='#6b7686', width=5, radius=18)
+        glass, shine = '#3b3f4a', (1, 1, 1, 0.18)
+    pic.rect(wx, wy, ww, wh, fill=glass, stroke='#6b7686', width=4, radius=12)
     pic.polygon([(x + w * 0.2, y + h * 0.58), (x + w * 0.34, y + h * 0.58),
-                 (x + w * 0.24, y + h * 0.2), (x + w * 0.14, y + h * 0.2)], fill=(1, 1, 1, 0.18))
+                 (x + w * 0.24, y + h * 0.2), (x + w * 0.14, y + h * 0.2)], fill=shine)
     pic.rect(x + w * 0.2, y + h * 0.76, w * 0.6, h * 0.1, fill='#b9c2cd', stroke='#6b7686',
              width=4, radius=h * 0.05)
-
-
-@drawer('food:bread_top')
-def bread_top(arg, name, w, h):
-    # a slice of bread lying flat, seen from above: golden crust round a soft crumb, the
-    # rounded top of the loaf at the top
-    pic = Picture(w, h)
-    outline = [(w * 0.12, h * 0.1), (w * 0.88, h * 0.1), (w * 0.9, h * 0.62),
-               (w * 0.97, h * 0.78), (w * 0.82, h * 0.94), (w * 0.5, h * 0.96),
-               (w * 0.18, h * 0.94), (w * 0.03, h * 0.78), (w * 0.1, h * 0.62)]
-    pic.smooth(outline, fill='#e39a4c', stroke='#b86f2c', width=5, tension=0.35)
-    inner = [(w * 0.19, h * 0.18), (w * 0.81, h * 0.18), (w * 0.82, h * 0.6),
-             (w * 0.88, h * 0.76), (w * 0.77, h * 0.86), (w * 0.5, h * 0.88),
-             (w * 0.23, h * 0.86), (w * 0.12, h * 0.76), (w * 0.18, h * 0.6)]
-    pic.smooth(inner, fill='#ffe0a8', tension=0.35)
-    rnd = random.Random(name)
-    for _ in range(26):
-        x, y = rnd.uniform(w * 0.24, w * 0.76), rnd.uniform(h * 0.24, h * 0.78)
-        pic.ellipse(x, y, rnd.uniform(3, 6), rnd.uniform(2, 4), fill='#f0c27e',
-                    angle=rnd.uniform(0, 180))
-    return pic
 
 
 @drawer('kit:oven_door_closed')
@@ -1461,34 +1457,8 @@ def oven_door_open(arg, name, w, h):
 
 @drawer('kit:oven_door_glass')
 def oven_door_glass(arg, name, w, h):
-    # the closed door shown over the pizza while it bakes: the same door as Oven2.png, but
-    # its window is warm, see-through glass, so the pizza inside shows
     pic = Picture(w, h)
-    x, y, dw, dh = 6, 6, w - 12, h - 12
-    cr = pic.cr
-    cr.save()
-    # the door face with the window cut out
-    cr.set_fill_rule(1)              # even-odd
-    pic.rect(x, y, dw, dh, radius=18)
-    cr.new_path()
-    r, wx, wy, ww, wh = 18, x + dw * 0.12, y + dh * 0.14, dw * 0.76, dh * 0.52
-    for (rx, ry, rw, rh, rr) in ((x, y, dw, dh, 18), (wx, wy, ww, wh, 12)):
-        cr.new_sub_path()
-        cr.arc(rx + rw - rr, ry + rr, rr, -math.pi / 2, 0)
-        cr.arc(rx + rw - rr, ry + rh - rr, rr, 0, math.pi / 2)
-        cr.arc(rx + rr, ry + rh - rr, rr, math.pi / 2, math.pi)
-        cr.arc(rx + rr, ry + rr, rr, math.pi, 1.5 * math.pi)
-        cr.close_path()
-    pic._source('#e9edf2')
-    cr.fill()
-    cr.restore()
-    pic.rect(x, y, dw, dh, stroke='#6b7686', width=5, radius=18)
-    pic.rect(wx, wy, ww, wh, fill=(1, 0.62, 0.3, 0.28), stroke='#6b7686', width=4, radius=12)
-    pic.polygon([(x + dw * 0.2, y + dh * 0.58), (x + dw * 0.3, y + dh * 0.58),
-                 (x + dw * 0.22, y + dh * 0.2), (x + dw * 0.14, y + dh * 0.2)],
-                fill=(1, 1, 1, 0.35))
-    pic.rect(x + dw * 0.2, y + dh * 0.76, dw * 0.6, dh * 0.1, fill='#b9c2cd', stroke='#6b7686',
-             width=4, radius=dh * 0.05)
+    _oven_door_face(pic, 6, 6, w - 12, h - 12, see_through=True)
     return pic
 
 
