@@ -851,7 +851,7 @@ EMOJI_FOR = {
     'kit:thermometer': '1F321-FE0F',
     'kit:towel': '1F9FB', 'kit:tray': '1F37D-FE0F', 'kit:trolley_back': '1F6D2',
     'kit:tub_back': '1F6C1', 'kit:water_bowl': '1F963', 'kit:water_glass_back': '1F95B',
-    'kit:bp': '1FA7A', 'kit:hanging_toy': '1F380', 'kit:straw': '1F964',
+    'kit:bp': '1FA7A', 'kit:straw': '1F964',
     'toy:ball': '26BD', 'toy:ball_foam': '26BD', 'toy:care': '1F9F8', 'kit:clock_hand': '1F570-FE0F',
     'icon_diaper': '1FA72', 'icon_toy': '1F9F8',
 }
@@ -1459,6 +1459,45 @@ def oven_door_open(arg, name, w, h):
 def oven_door_glass(arg, name, w, h):
     pic = Picture(w, h)
     _oven_door_face(pic, 6, 6, w - 12, h - 12, see_through=True)
+    return pic
+
+
+@drawer('kit:hanging_toy')
+def hanging_toy(arg, name, w, h):
+    # The congratulation card's mobile: each toy hangs by a ribbon from the top edge (the
+    # sprite's anchor) and swings: 1 a star, 2 a moon, 3 a heart, 4 a balloon.
+    pic = Picture(w, h)
+    cx = w / 2
+    r = w * 0.4
+    cy = r + 8
+    pic.line([(cx, h - 2), (cx, cy + r * 0.8)], stroke='#c98ba0', width=3)
+    pic.circle(cx, h - 6, 5, fill='#ffd35c', stroke=P.INK, width=2)
+    n = int(arg or 1)
+    if n == 1:
+        ui.star(pic, cx, cy, r, r * 0.45, '#ffd35c', stroke=P.INK, width=3)
+        pic.circle(cx - r * 0.2, cy + r * 0.15, r * 0.1, fill=P.WHITE)
+    elif n == 2:
+        # a crescent: the outer arc of one circle, back along the inner arc of another
+        bx, by, rb = cx + r * 0.5, cy + r * 0.25, r * 0.8
+        d = math.hypot(bx - cx, by - cy)
+        a = (r * r - rb * rb + d * d) / (2 * d)
+        base = math.atan2(by - cy, bx - cx)
+        spread = math.acos(a / r)
+        p1, p2 = base + spread, base - spread
+        q1 = math.atan2(cy + r * math.sin(p1) - by, cx + r * math.cos(p1) - bx)
+        q2 = math.atan2(cy + r * math.sin(p2) - by, cx + r * math.cos(p2) - bx)
+        cr = pic.cr
+        cr.arc(cx, cy, r, p1, p2 + 2 * math.pi)
+        cr.arc_negative(bx, by, rb, q2, q1)
+        cr.close_path()
+        pic._paint_path('#cdb8f0', P.INK, 3)
+    elif n == 3:
+        ui.heart(pic, cx, cy, r * 0.9, '#ff8fb1', stroke=P.INK, width=3)
+    else:
+        pic.polygon([(cx, cy + r * 1.0), (cx - 7, cy + r * 1.2), (cx + 7, cy + r * 1.2)],
+                    fill='#7cc8f0', stroke=P.INK, width=2)
+        pic.ellipse(cx, cy + r * 0.1, r * 0.8, r, fill='#7cc8f0', stroke=P.INK, width=3)
+        pic.ellipse(cx - r * 0.3, cy + r * 0.4, r * 0.15, r * 0.25, fill=(1, 1, 1, 0.6))
     return pic
 
 
