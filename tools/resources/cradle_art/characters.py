@@ -583,7 +583,6 @@ def db_hairband(p, n):
         p.circle(bx, by, 9, fill=P.WHITE, stroke=INK, width=3)
     else:
         for i in range(5):
-            import math
             a = math.radians(90 + i * 72)
             p.circle(bx + 16 * math.cos(a), by + 16 * math.sin(a), 12, fill=c, stroke=INK,
                      width=2)
@@ -700,7 +699,4 @@ def draw(name, w, h):
         pic = f(name, w, h)
         if pic is not None:
             return pic
-    pic = Picture(w, h)
-    rnd = random.Random(name)
-    ui.badge(pic, w, h, rnd.choice(P.FABRICS), name[:-4][-12:])
-    return pic
+    raise SystemExit('%s: no drawing for this character part' % name)

@@ -8,7 +8,6 @@ Kinds:
   ui:..., kit:..., food:..., cloth:..., toy:..., fx:...   small vector pictures (items.py)
   part                 a piece of a character, drawn in its parent's frame (characters.py)
 """
-import random
 
 from . import characters, items, rooms, ui
 from . import emoji as emoji_font
@@ -49,13 +48,6 @@ def square_picture(w, h, name):
     return pic, True
 
 
-def label_picture(w, h, name):
-    pic = Picture(w, h)
-    rnd = random.Random(name)
-    ui.badge(pic, w, h, rnd.choice(P.FABRICS), name.split('.')[0][-12:])
-    return pic
-
-
 def draw(name, w, h, kind):
     """Returns (PIL image, opaque flag)."""
     family, _, rest = kind.partition(':')
@@ -77,4 +69,5 @@ def draw(name, w, h, kind):
         pic = items.draw(family, rest, name, w, h)
         if pic is not None:
             return pic.to_pil(), False
-    return label_picture(w, h, name).to_pil(), False
+    # a name badge in place of a picture would ship unnoticed: stop instead
+    raise SystemExit('%s: no drawing for kind %s' % (name, kind))

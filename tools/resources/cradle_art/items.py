@@ -1436,6 +1436,27 @@ def _oven_door_face(pic, x, y, w, h, see_through=False):
              width=4, radius=h * 0.05)
 
 
+@drawer('food:bread_top')
+def bread_top(arg, name, w, h):
+    # a slice of bread lying flat, seen from above: golden crust round a soft crumb, the
+    # rounded top of the loaf at the top
+    pic = Picture(w, h)
+    outline = [(w * 0.12, h * 0.1), (w * 0.88, h * 0.1), (w * 0.9, h * 0.62),
+               (w * 0.97, h * 0.78), (w * 0.82, h * 0.94), (w * 0.5, h * 0.96),
+               (w * 0.18, h * 0.94), (w * 0.03, h * 0.78), (w * 0.1, h * 0.62)]
+    pic.smooth(outline, fill='#e39a4c', stroke='#b86f2c', width=5, tension=0.35)
+    inner = [(w * 0.19, h * 0.18), (w * 0.81, h * 0.18), (w * 0.82, h * 0.6),
+             (w * 0.88, h * 0.76), (w * 0.77, h * 0.86), (w * 0.5, h * 0.88),
+             (w * 0.23, h * 0.86), (w * 0.12, h * 0.76), (w * 0.18, h * 0.6)]
+    pic.smooth(inner, fill='#ffe0a8', tension=0.35)
+    rnd = random.Random(name)
+    for _ in range(26):
+        x, y = rnd.uniform(w * 0.24, w * 0.76), rnd.uniform(h * 0.24, h * 0.78)
+        pic.ellipse(x, y, rnd.uniform(3, 6), rnd.uniform(2, 4), fill='#f0c27e',
+                    angle=rnd.uniform(0, 180))
+    return pic
+
+
 @drawer('kit:oven_door_closed')
 def oven_door_closed(arg, name, w, h):
     pic = Picture(w, h)

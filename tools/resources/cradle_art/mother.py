@@ -328,7 +328,7 @@ def standing(cx, base, s):
 
 def leg(p, g, side):
     """One leg from under the skirt to the ankle: thigh, a soft knee, a slim ankle."""
-    s, cx = g['s'], g['cx']
+    s = g['s']
     fx, fy = g['feet'][0 if side < 0 else 1]
     top = g['hem_y'] + 60 * s
     knee = g['hem_y'] - 70 * s
