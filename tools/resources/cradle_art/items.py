@@ -729,7 +729,15 @@ def _turn_hue(img, turn):
         return img.copy()
     alpha = img.getchannel('A')
     h, s, v = img.convert('RGB').convert('HSV').split()
-    h = h.point(lambda x: (x + turn) % 256)
+    seen = [sat for sat, a in zip(s.getdata(), alpha.getdata()) if a > 128]
+    if seen and sum(seen) / len(seen) < 40:
+        # a grey emoji (the shoe) has no hue to turn: colour it instead, leaving the
+        # near-white parts (soles, laces) white
+        h = Image.new('L', v.size, turn)
+        coloured = v.point(lambda x: 255 if x < 225 else 0)
+        s = Image.composite(Image.new('L', v.size, 150), s, coloured)
+    else:
+        h = h.point(lambda x: (x + turn) % 256)
     out = Image.merge('HSV', (h, s, v)).convert('RGB')
     out.putalpha(alpha)
     return out
