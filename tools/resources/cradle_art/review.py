@@ -461,10 +461,11 @@ FRAME_ROWS = [
      ['sauce%d.png' % i for i in range(1, 4)]),
     ('heartbeat trace', ['Hospitalbeat_%d.png' % i for i in range(1, 5)]),
     ('blender', ['Ani_%d.png' % i for i in range(1, 6)]),
+    # the head layer is 300 x 700, the lips and eyes 300 x 520, all centred on one point
     ('care lips 1-4, closed eyes',
-     [_face('Baby_Care_BoyHead.png', 'Baby_Care_lip_%d.png' % i, (0, 0), (30, 270, 260, 500))
+     [_face('Baby_Care_BoyHead.png', 'Baby_Care_lip_%d.png' % i, (0, 90), (13, 400, 273, 660))
       for i in range(1, 5)] +
-     [_face('Baby_Care_BoyHead.png', 'Baby_Care_close_eye.png', (0, 0), (30, 270, 260, 500))]),
+     [_face('Baby_Care_BoyHead.png', 'Baby_Care_close_eye.png', (0, 90), (13, 400, 273, 660))]),
     ('bath lips 1-4, closed eyes',
      [_face('Baby_Bath_green_eye_boy.png', 'Baby_Bath_lip%d.png' % i, (0, 0), (80, 160, 240, 310))
       for i in range(1, 5)] +
