@@ -747,10 +747,12 @@ def hospital_body(p):
         ui.heart(p, x, 525, 12, (1, 1, 1, 0.7))
     p.rect(420, 572, 330, 28, fill=P.WHITE, stroke=INK, width=3, radius=14)
     neck(p, cx, 800, 850)
-    p.smooth([(165, 800), (262, 812), (355, 798), (395, 720), (470, 560), (330, 500),
-              (210, 540), (165, 690)], fill=H_GOWN, stroke=INK, width=4)
+    # the gown's outline runs round the bump, so belly and body are one shape
+    p.smooth([(165, 800), (262, 812), (355, 798), (385, 740), (432, 708), (478, 660),
+              (490, 600), (468, 540), (400, 510), (330, 500), (210, 540), (165, 690)],
+             fill=H_GOWN, stroke=INK, width=4, tension=0.4)
     p.smooth([(225, 808), (262, 760), (300, 808)], fill=P.SKIN, stroke=INK, width=3)
-    bump(p, 385, 612, 100, 86, P.mix(H_GOWN, P.WHITE, 0.18))
+    bump(p, 392, 612, 92, 84, P.mix(H_GOWN, P.WHITE, 0.12))
     for x, y in ((340, 660), (420, 640), (380, 580), (300, 740), (250, 620)):
         p.circle(x, y, 5, fill=P.WHITE)
     # far arm with the hand on top of the bump
