@@ -561,16 +561,20 @@ def sandal(p, fx, fy, n, s=1.0, mirror=1):
               (x + m * 37 * s, fy - 12 * s), (x + m * 28 * s, fy - 19 * s),
               (x - m * 26 * s, fy - 19 * s), (x - m * 33 * s, fy - 14 * s)],
              fill=sole, stroke=INK, width=2.5 * s, tension=0.45)
-    # two straps arching over the foot
-    for dx, top in ((16, 14), (-8, 20)):
-        pts = [(x + m * (dx - 9) * s, fy - 12 * s), (x + m * (dx - 6) * s, fy + top * s * 0.8),
-               (x + m * (dx + 6) * s, fy + top * s * 0.8), (x + m * (dx + 9) * s, fy - 12 * s)]
-        p.smooth(pts, fill=c, stroke=INK, width=2.5 * s, closed=True, tension=0.4)
+    # two slim straps over the foot, seen from the side: each a band from the sole up to
+    # the top of the foot (the foot picture is drawn unscaled: its top lies near fy + 12
+    # over the toes and fy + 16 over the instep)
+    for dx, top in ((13, 11), (-6, 15)):
+        sx = x + m * dx * s
+        band = [(sx - m * 1.5 * s, fy - 11 * s), (sx + m * 1.5 * s, fy + top)]
+        p.line(band, stroke=INK, width=9 * s)
+        p.line(band, stroke=c, width=9 * s - 5)
     if n in (3, 6, 9):
-        p.rect(x - m * 24 * s - 12 * s, fy + 16 * s, 24 * s, 8 * s, fill=c, stroke=INK,
-               width=2 * s, radius=4 * s)
+        # an ankle strap round the ankle, which stands at fx
+        p.rect(fx - 15 * s, fy + 17, 30 * s, 8 * s, fill=c, stroke=INK, width=2 * s,
+               radius=4 * s)
     deco = n % 3
-    dx, dy = x + m * 16 * s, fy + 4 * s
+    dx, dy = x + m * 13 * s, fy + 4 * s
     if deco == 0:
         ui.heart(p, dx, dy, 7 * s, P.WHITE if c != '#ffffff' else P.PINK_DEEP, stroke=INK,
                  width=1.5 * s)
@@ -702,9 +706,17 @@ def dressup_part(name, w, h):
     if m:
         n = int(m.group(1))
         p = card(w, h)
+        # the pair on a pair of feet, as worn, set close together so they fill the button
         (lx, ly), (rx, ry) = g['feet']
-        return scaled_into(p, (lx - 60, ly - 50, rx + 60, ly + 40), 22,
-                           lambda q: [sandal(q, lx, ly, n, 1.0, -1), sandal(q, rx, ry, n, 1.0, 1)])
+        pair = dict(g, feet=[(lx + 5, ly), (rx - 5, ry)])
+
+        def worn(q):
+            for k, side in enumerate((-1, 1)):
+                fx, fy = pair['feet'][k]
+                q.rect(fx - 13, fy + 14, 26, 30, fill=P.SKIN, stroke=INK, width=3, radius=8)
+                foot(q, pair, side)
+                sandal(q, fx, fy, n, 1.25, side)
+        return scaled_into(p, (lx - 54, ly - 36, rx + 54, ly + 44), 14, worn)
     return None
 
 
