@@ -852,9 +852,9 @@ EMOJI_FOR = {
     'kit:napkin': '1F9FB', 'kit:napkin_box': '1F9FB',
     'kit:penlight': '1F526', 'kit:pitcher_back': '1FAD7', 'kit:powder_tin': '1F9F4',
     'kit:probe': '1F50D', 'kit:pump': '1F534', 'kit:scan_image': '1F476', 'kit:scanner': '1F5A5-FE0F',
-    'kit:shower': '1F6BF', 'kit:shower_handle': '1F518', 'kit:soap': '1F9FC',
+    'kit:shower': '1F6BF', 'kit:soap': '1F9FC',
     'kit:soap_dish_back': '1F9FC', 'kit:sponge': '1F9FD', 'kit:spoon': '1F944',
-    'kit:stethoscope': '1FA7A', 'kit:switch': '1F518', 'kit:syringe_barrel': '1F489',
+    'kit:stethoscope': '1FA7A', 'kit:syringe_barrel': '1F489',
     'kit:syringe_box': '1F489', 'kit:syrup': '1F9F4', 'kit:tall_glass_back': '1F95B',
     'kit:thermometer': '1F321-FE0F',
     'kit:towel': '1F9FB', 'kit:tray': '1F37D-FE0F', 'kit:trolley_back': '1F6D2',
@@ -1527,6 +1527,38 @@ def hanging_toy(arg, name, w, h):
                     fill='#7cc8f0', stroke=P.INK, width=2)
         pic.ellipse(cx, cy + r * 0.1, r * 0.8, r, fill='#7cc8f0', stroke=P.INK, width=3)
         pic.ellipse(cx - r * 0.3, cy + r * 0.4, r * 0.15, r * 0.25, fill=(1, 1, 1, 0.6))
+    return pic
+
+
+@drawer('kit:shower_handle')
+def shower_handle(arg, name, w, h):
+    # the shower's control on the tiles: a chrome knob with four grips and a blue drop
+    pic = Picture(w, h)
+    cx, cy = w / 2, h / 2
+    r = min(w, h) / 2 - 6
+    for k in range(4):
+        a = math.radians(45 + 90 * k)
+        pic.circle(cx + math.cos(a) * r * 0.72, cy + math.sin(a) * r * 0.72, r * 0.3,
+                   fill='#dfe6ee', stroke='#6b7686', width=3)
+    pic.circle(cx, cy, r * 0.78, fill='#eef2f6', stroke='#6b7686', width=4)
+    pic.circle(cx, cy, r * 0.52, fill='#cfe8ff', stroke='#6b7686', width=3)
+    pic.smooth([(cx, cy + r * 0.36), (cx + r * 0.2, cy - r * 0.06), (cx, cy - r * 0.26),
+                (cx - r * 0.2, cy - r * 0.06)], fill=P.WATER_DEEP)
+    pic.ellipse(cx - r * 0.3, cy + r * 0.35, r * 0.16, r * 0.08, fill=(1, 1, 1, 0.8), angle=30)
+    return pic
+
+
+@drawer('kit:switch')
+def switch(arg, name, w, h):
+    # the blender's round push button, with the power sign
+    pic = Picture(w, h)
+    cx, cy = w / 2, h / 2
+    r = min(w, h) / 2 - 8
+    pic.circle(cx, cy - 5, r, fill='#b9475a')
+    pic.circle(cx, cy, r, fill='#f27ea0', stroke=P.INK, width=6)
+    pic.arc(cx, cy, r * 0.45, 120, 420, stroke=P.WHITE, width=r * 0.14)
+    pic.line([(cx, cy + r * 0.05), (cx, cy + r * 0.55)], stroke=P.WHITE, width=r * 0.14)
+    pic.ellipse(cx - r * 0.45, cy + r * 0.45, r * 0.18, r * 0.1, fill=(1, 1, 1, 0.6), angle=40)
     return pic
 
 

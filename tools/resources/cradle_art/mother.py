@@ -521,7 +521,16 @@ def purse(p, cx, cy, n, size=1.0, held=False):
     for a0, a1 in ((15, 62), (118, 165)) if held else ((15, 165),):
         p.arc(cx, cy + 20 * s, 46 * s, a0, a1, stroke=INK, width=14 * s)
         p.arc(cx, cy + 20 * s, 46 * s, a0, a1, stroke=deep, width=8 * s)
+    # the handle's ends run down into the bag (its body, drawn next, covers them)
+    for side in (-1, 1):
+        end = (cx + side * 46 * s * math.cos(math.radians(15)),
+               cy + 20 * s + 46 * s * math.sin(math.radians(15)))
+        p.line([end, (end[0], cy - 10 * s)], stroke=INK, width=14 * s)
+        p.line([end, (end[0], cy - 10 * s)], stroke=deep, width=8 * s)
     by = cy - 28 * s
+    if held:
+        # a soft shadow on the dress behind it: the bag hangs in front of her, not on her
+        p.ellipse(cx + 8 * s, by - 14 * s, 66 * s, 44 * s, fill=(0.29, 0.23, 0.31, 0.14))
     if shape == 'round':
         p.smooth([(cx - 66 * s, by + 30 * s), (cx + 66 * s, by + 30 * s), (cx + 58 * s, by - 34 * s),
                   (cx, by - 52 * s), (cx - 58 * s, by - 34 * s)], fill=colour, stroke=INK,
