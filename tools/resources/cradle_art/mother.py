@@ -371,8 +371,9 @@ def shoe(p, g, side, colour):
 def right_arm(p, g):
     """Hanging relaxed beside the skirt, the hand open against it."""
     s, cx, sh, half = g['s'], g['cx'], g['shoulder_y'], g['half']
-    arm(p, [(cx + half * 0.98, sh - 20 * s), (cx + half + 26 * s, sh - 140 * s),
-            (cx + half + 20 * s, sh - 236 * s)], 30 * s)
+    # out far enough from the body that the long, flared skirts leave the hand in view
+    arm(p, [(cx + half * 0.98, sh - 20 * s), (cx + half + 38 * s, sh - 136 * s),
+            (cx + half + 40 * s, sh - 232 * s)], 30 * s)
 
 
 def standing_body(p, g, dressed=None, left_upper_only=False, left_arm=True, shoes=None):
@@ -390,8 +391,10 @@ def standing_body(p, g, dressed=None, left_upper_only=False, left_arm=True, shoe
             foot(p, g, side)
     right_arm(p, g)
     if left_upper_only:
-        arm(p, [(cx - half * 0.98, sh - 20 * s), (cx - half - 15 * s, sh - 110 * s)], 30 * s,
-            hand_=False)
+        # along the same line as the arm layer's upper arm, to the same elbow, so the two
+        # pieces meet without a step where a sleeveless dress shows the join
+        arm(p, [(cx - half * 0.98 + 2 * s, sh - 16 * s), (cx - half - 22 * s, sh - 140 * s)],
+            30 * s, hand_=False)
     neck(p, cx, sh, g['head'][1] - g['r'] * 0.6, s)
     if dressed is None:
         # a plain white slip under the dresses
@@ -423,7 +426,7 @@ DRESSES = [
 ]
 
 
-def dress(p, g, n, colour=None):
+def dress(p, g, n, colour=None, bare_arm=False):
     """Dress n (1 to 11; 0 = the everyday dress in colour) over the standing mother."""
     s, cx = g['s'], g['cx']
     sh, half, waist = g['shoulder_y'], g['half'], g['waist_y']
@@ -496,7 +499,10 @@ def dress(p, g, n, colour=None):
             p.arc(cx + side * half * 0.98, sh - 42 * s, 18 * s, 210, 330, stroke=deep,
                   width=2.5 * s)
     elif sleeves == 'none':
-        # sleeveless: a strap over each shoulder instead of a sleeve
+        # sleeveless: a strap over each shoulder instead of a sleeve; on the dress-up
+        # screen the left upper arm lies over the dress, joining the arm layer
+        if bare_arm:
+            dressup_bare_upper_arm(p, g)
         for side in (-1, 1):
             x = cx + side * half * 0.9
             p.smooth([(x - 14 * s, sh - 20 * s), (x - 10 * s, sh + 4 * s), (x + 12 * s, sh + 4 * s),
@@ -647,14 +653,25 @@ D_HAND_FRAME = (170, 745)      # the left hand's position; anchor (0.25, 0.65)
 D_PURSE_AT = (324, 560)        # the purse's place in the left hand's frame
 
 
-def dressup_left_arm(p):
-    g = DRESSUP
+def dressup_left_arm_points(g):
+    """Out from under the sleeve, the elbow at her side, the forearm across to the purse's
+    handle (whose top lies at (334, 641)); the purse picture leaves a gap in the handle
+    where the fingers are, so the hand holds it."""
     sh, half, cx = g['shoulder_y'], g['half'], g['cx']
-    # out from under the sleeve, the elbow at her side, the forearm across to the purse's
-    # handle (whose top lies at (334, 641)); the purse picture leaves a gap in the handle
-    # where these fingers are, so the hand holds it
-    arm(p, [(cx - half * 0.98 - 4, sh - 54), (cx - half - 22, sh - 140), (cx - 40, sh - 128),
-            (306, 630)], 30, butt=True)
+    return [(cx - half * 0.98 - 4, sh - 54), (cx - half - 22, sh - 140), (cx - 40, sh - 128),
+            (306, 630)]
+
+
+def dressup_left_arm(p):
+    arm(p, dressup_left_arm_points(DRESSUP), 30, butt=True)
+
+
+def dressup_bare_upper_arm(p, g):
+    """For a sleeveless dress: the left upper arm from the shoulder over the dress, on the
+    very line of the arm layer above, so the two meet without a seam."""
+    (x0, y0), (x1, y1) = dressup_left_arm_points(g)[:2]
+    dx, dy = x1 - x0, y1 - y0
+    arm(p, [(x0 - dx * 0.45, y0 - dy * 0.45), (x0 + dx * 0.25, y0 + dy * 0.25)], 30, hand_=False)
 
 
 def dressup_purse_point():
@@ -675,7 +692,7 @@ def dressup_part(name, w, h):
     m = re.match(r'DressUP_Cloth_Big_(\d+)$', b)
     if m:
         p = window(w, h, (320, 568))
-        dress(p, g, int(m.group(1)))
+        dress(p, g, int(m.group(1)), bare_arm=True)
         return p
     m = re.match(r'DressUP_Cloth_Icon_(\d+)$', b)
     if m:
