@@ -2,14 +2,15 @@
 
 Kinds:
   bg:<room>            full-window room or overlay (rooms.py)
-  emoji:<cp>[;opt=v]   a Noto colour emoji fitted into the picture (rot, flip, foam)
+  emoji:<cp>[;opt=v]   a Fluent Emoji Flat emoji fitted into the picture (rot, flip, foam)
   icon:<cp>            an emoji on a soft round plate (menu and category icons)
   square:<name>        a plain opaque square (invisible hit squares, water level)
   ui:..., kit:..., food:..., cloth:..., toy:..., fx:...   small vector pictures (items.py)
   part                 a piece of a character, drawn in its parent's frame (characters.py)
 """
 
-from . import characters, items, rooms, ui
+from . import characters, items, kitchen, rooms, ui  # noqa: F401 (kitchen registers drawers)
+from . import hospital_kit  # noqa: F401  (registers the hospital's tools)
 from . import emoji as emoji_font
 from . import palette as P
 from .canvas import Picture
