@@ -21,13 +21,14 @@ def window(w, h, pos, anchor=(0.5, 0.5)):
 
 
 # ------------------------------------------------------------------------- face pieces
-def eyes_open(p, lx, rx, y, r=13, lashes=False, colour=INK):
+def eyes_open(p, lx, rx, y, r=13, lashes=False, colour=INK, lash_top=1.55):
+    """lash_top: how far above the eye's centre the lashes reach, in eye radii."""
     for x in (lx, rx):
         p.ellipse(x, y, r * 0.85, r, fill=colour)
         p.circle(x + r * 0.3, y + r * 0.35, r * 0.32, fill=P.WHITE)
         if lashes:
             for dx in (-0.7, 0, 0.7):
-                p.line([(x + dx * r, y + r * 0.95), (x + dx * r * 1.5, y + r * 1.55)],
+                p.line([(x + dx * r, y + r * 0.95), (x + dx * r * 1.5, y + r * lash_top)],
                        stroke=INK, width=3)
 
 
@@ -161,11 +162,28 @@ def sleep_base(p, girl):
         p.ellipse(x, 18, 22, 14, fill=P.SKIN, stroke=INK, width=3)
     baby_head(p, cx, cy, r)
     cheeks(p, cx - 45, cx + 45, cy - 22)
-    # no tears here: the body stays on screen while the baby sleeps, and the crying
-    # lip frame (50 x 34 at the mouth) does not reach the eyes
-    eyes_open(p, SLEEP_EYES[0], SLEEP_EYES[1], SLEEP_EYES[2], r=10, lashes=girl)
+    # short lashes: they end under the top of the closed-eye picture, which hides them
+    eyes_open(p, SLEEP_EYES[0], SLEEP_EYES[1], SLEEP_EYES[2], r=10, lashes=girl, lash_top=1.05)
+    # the babies cry until they are fed, so the face has tears; the closed-eye picture,
+    # which stays shown once they sleep, covers them with skin (sleep_closed_eyes)
+    tears(p, SLEEP_EYES[0], SLEEP_EYES[1], SLEEP_EYES[2], r=10)
     if girl:
         girl_hair(p, cx, cy + r, r, pigtails=False)
+
+
+def sleep_closed_eyes(p):
+    """Closed eyes over the sleeping face; skin over the tears below them (clipped to the
+    face, inside its outline) and the blush drawn again on that skin."""
+    cx, cy, r = SLEEP_HEAD
+    lx, rx, y = SLEEP_EYES
+    cr = p.cr
+    cr.save()
+    p.clip_ellipse(cx, cy, r - 3, r - 3)
+    p.rect(lx - 32, y - 60, 56, 72, fill=P.SKIN)
+    p.rect(rx - 24, y - 60, 56, 72, fill=P.SKIN)
+    cr.restore()
+    cheeks(p, cx - 45, cx + 45, cy - 22)
+    eyes_closed(p, lx, rx, y, r=12)
 
 
 def sleep_suit(p, girl):
@@ -244,7 +262,7 @@ def sleep_part(name, w, h):
         return p
     if name == 'Baby_Sleeping_closeeye.png':
         p = window(w, h, (158, 203))
-        eyes_closed(p, SLEEP_EYES[0], SLEEP_EYES[1], SLEEP_EYES[2], r=12)
+        sleep_closed_eyes(p)
         return p
     return None
 
