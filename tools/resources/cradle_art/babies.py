@@ -241,9 +241,11 @@ def care_part(name, w, h):
 
 
 # ================================================================================ bath
-BATH_HEAD = (160, 236, 60)
-BATH_EYES = (137, 183, 244)
-BATH_MOUTH = (160, 210)
+# The head as large as the arm pictures' frames allow: the waving hands (at y 196) still
+# show beside it, the rubbing fists reach its cheeks.
+BATH_HEAD = (160, 246, 68)
+BATH_EYES = (134, 186, 255)
+BATH_MOUTH = (160, 216)
 BATH_CENTRE = (160, 175)
 
 
@@ -255,8 +257,8 @@ def bath_base(p, girl):
     p.rect(84, 40, 154, 134, fill=P.SKIN, stroke=INK, width=3.5, radius=54)
     p.ellipse(cx, 120, 16, 8, fill=P.SKIN_SHADE)
     C.baby_head(p, cx, cy, r)
-    C.cheeks(p, cx - 36, cx + 36, cy - 20, 10)
-    C.eyes_open(p, BATH_EYES[0], BATH_EYES[1], BATH_EYES[2], r=9, lashes=girl,
+    C.cheeks(p, cx - 41, cx + 41, cy - 23, 11)
+    C.eyes_open(p, BATH_EYES[0], BATH_EYES[1], BATH_EYES[2], r=10, lashes=girl,
                 colour=INK if girl else GREEN_EYES)
     if not girl:
         for x in BATH_EYES[:2]:
@@ -275,20 +277,20 @@ def bath_hair(p, girl):
 def bath_lips(p, n):
     kind = {1: 'smile', 2: 'calm', 3: 'laugh', 4: 'cry'}[n]
     if kind == 'cry':
-        C.cry_face(p, BATH_EYES[0], BATH_EYES[1], BATH_EYES[2], 9, BATH_MOUTH[0], BATH_MOUTH[1],
-                   0.95)
+        C.cry_face(p, BATH_EYES[0], BATH_EYES[1], BATH_EYES[2], 10, BATH_MOUTH[0], BATH_MOUTH[1],
+                   1.05)
     else:
-        C.mouth(p, BATH_MOUTH[0], BATH_MOUTH[1], kind, 0.8)
+        C.mouth(p, BATH_MOUTH[0], BATH_MOUTH[1], kind, 0.9)
 
 
 def bath_arm_up(p, side):
     """Arm raised beside the head, waving (behind the head)."""
     if side == 'l':
-        C.limb(p, 122, 138, 106, 196, 20, P.SKIN)
-        open_hand(p, 102, 210, 13, 100)
+        C.limb(p, 122, 138, 100, 184, 20, P.SKIN)
+        open_hand(p, 97, 196, 13, 105)
     else:
-        C.limb(p, 198, 138, 214, 196, 20, P.SKIN)
-        open_hand(p, 218, 210, 13, 80)
+        C.limb(p, 198, 138, 220, 184, 20, P.SKIN)
+        open_hand(p, 223, 196, 13, 75)
 
 
 def bath_clap(p, side):
@@ -381,7 +383,7 @@ def bath_part(name, w, h):
         return p
     if b == 'Baby_Bath_close_eye':
         p = window(w, h, BATH_CENTRE)
-        C.eyes_closed(p, BATH_EYES[0], BATH_EYES[1], BATH_EYES[2], r=9)
+        C.eyes_closed(p, BATH_EYES[0], BATH_EYES[1], BATH_EYES[2], r=10)
         return p
     table = {
         'Baby_Bath_l_hand': ((129, 176), (0.4, 0.5), lambda p: bath_arm_up(p, 'l')),

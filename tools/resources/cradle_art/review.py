@@ -470,10 +470,10 @@ FRAME_ROWS = [
       for i in range(1, 5)] +
      [_face('Baby_Care_BoyHead.png', 'Baby_Care_close_eye.png', (0, 90), (13, 400, 273, 660))]),
     ('bath lips 1-4, closed eyes',
-     [_face('Baby_Bath_green_eye_boy.png', 'Baby_Bath_lip%d.png' % i, (0, 0), (80, 160, 240, 310))
+     [_face('Baby_Bath_green_eye_boy.png', 'Baby_Bath_lip%d.png' % i, (0, 0), (76, 160, 244, 324))
       for i in range(1, 5)] +
      [_face('Baby_Bath_green_eye_boy.png', 'Baby_Bath_close_eye.png', (0, 0),
-            (80, 160, 240, 310))]),
+            (76, 160, 244, 324))]),
     ('sleep lips (crying), closed eyes',
      [_face('Baby_Sleeping_body.png', m, (152 - 25, 241 - 17), (70, 190, 240, 370))
       for m in ('Baby_Sleeping_lip.png', 'Baby_Sleeping_lip1.png')] +
