@@ -739,10 +739,9 @@ def dressup_part(name, w, h):
         def worn(q):
             for k, side in enumerate((-1, 1)):
                 fx, fy = pair['feet'][k]
-                q.rect(fx - 13, fy + 14, 26, 30, fill=P.SKIN, stroke=INK, width=3, radius=8)
                 foot(q, pair, side)
                 sandal(q, fx, fy, n, 1.25, side)
-        return scaled_into(p, (lx - 54, ly - 36, rx + 54, ly + 44), 14, worn)
+        return scaled_into(p, (lx - 54, ly - 36, rx + 54, ly + 30), 14, worn)
     return None
 
 
