@@ -433,7 +433,7 @@ def dress(p, g, n, colour=None, bare_arm=False):
     if n:
         colour, pattern, length, sleeves = DRESSES[n - 1]
     else:
-        pattern, length, sleeves = 'dots', 0.0, 'puff'
+        pattern, length, sleeves = 'dots', 0.3, 'puff'     # below the knee: shorter legs show
     deep = P.mix(colour, INK, 0.22)
     light = P.mix(colour, P.WHITE, 0.5) if colour != '#ffffff' else '#ffd0de'
     hem = g['hem_y'] - length * 150 * s
