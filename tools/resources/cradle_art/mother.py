@@ -224,11 +224,12 @@ def bodice(p, cx, shoulder_y, waist_y, half, colour, neck=True, s=1.0, sleeves=T
     ui.heart(p, cx, waist_y, 11 * s, P.PINK_DEEP, stroke=INK, width=2 * s)
 
 
-def bump(p, cx, cy, rx, ry, colour, s=1.0):
-    """The baby bump under the dress: a round, lighter belly with a soft shine."""
-    # no outline and no shine: the bump is the dress stretched over the belly, marked
-    # only by a fold under it and a soft light on its upper side
-    p.ellipse(cx, cy, rx, ry, fill=colour)
+def bump(p, cx, cy, rx, ry, colour, s=1.0, fill=True):
+    """The baby bump under the dress. No outline and no shine: the bump is the dress
+    stretched over the belly, marked only by a fold under it and a soft light on its upper
+    side. Without fill only those two marks are drawn, over the dress's own pattern."""
+    if fill:
+        p.ellipse(cx, cy, rx, ry, fill=colour)
     p.arc(cx, cy, rx * 0.97, 220, 320, stroke=P.mix(colour, INK, 0.3), width=3 * s)
     p.arc(cx - rx * 0.05, cy, rx * 0.8, 110, 160, stroke=(1, 1, 1, 0.45), width=5 * s)
 
@@ -445,7 +446,6 @@ def dress(p, g, n, colour=None, bare_arm=False):
              (cx - half * 0.98, waist - 120 * s)]
     p.smooth(skirt, fill=colour, stroke=INK, width=3.5 * s)
     bx, by, brx, bry = g['bump']
-    bump(p, bx, by, brx, bry, P.mix(colour, P.WHITE, 0.1), s)
     # pattern on the skirt, kept inside it by a clip
     cr = p.cr
     cr.save()
@@ -487,7 +487,8 @@ def dress(p, g, n, colour=None, bare_arm=False):
         p.circle(x, hem + 4 * s - abs(k) * -1.2 * s, 12 * s, fill=P.WHITE if colour != '#ffffff'
                  else '#ffd0de', stroke=INK, width=2 * s)
     p.smooth(skirt, fill=None, stroke=INK, width=3.5 * s)
-    bump(p, bx, by, brx, bry, P.mix(colour, P.WHITE, 0.1), s)
+    # the pattern runs on over the bump; only its fold and its light mark it
+    bump(p, bx, by, brx, bry, colour, s, fill=False)
     bodice(p, cx, sh, waist, half, colour, neck=True, s=s, sleeves=sleeves == 'puff')
     if sleeves == 'cap':
         # short cap sleeves end where the puff sleeves do, so the dress-up arm layer meets
