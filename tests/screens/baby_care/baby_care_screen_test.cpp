@@ -123,13 +123,14 @@ protected:
                 waitForTurn(kSpoon);
                 break;
             case kSpoon:
-                // The spoon's square lies 120 left of and 20 below the finger.
-                dragTo(s->spoon, centreOf(s->faceArea) + Vec2(120, 20));
+                // The spoon's square lies 120 left of and 20 below the finger (times
+                // `minFactor`).
+                dragTo(s->spoon, centreOf(s->faceArea) + Vec2(120, 20) * s->minFactor);
                 waitForTurn(kMilkBottle);
                 break;
             case kMilkBottle:
-                // The bottle's square lies 60 above the finger.
-                dragTo(s->milkBottle, centreOf(s->faceArea) - Vec2(0, 60));
+                // The bottle's square lies 60 above the finger (times `minFactor`).
+                dragTo(s->milkBottle, centreOf(s->faceArea) - Vec2(0, 60) * s->minFactor);
                 waitForTurn(kWrapping);
                 break;
             case kWrapping:
@@ -228,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, BabyCareVisitTest,
     ::testing::Values(VisitCase{"BoyAt640x1136", {640, 1136}, false}, VisitCase{"GirlAt640x1136", {640, 1136}, true},
                       VisitCase{"BoyAt720x1600", {720, 1600}, false}, VisitCase{"GirlAt720x1600", {720, 1600}, true},
-                      VisitCase{"BoyAt768x1024", {768, 1024}, false}, VisitCase{"GirlAt768x1024", {768, 1024}, true}),
+                      VisitCase{"BoyAt768x1024", {768, 1024}, false}, VisitCase{"GirlAt768x1024", {768, 1024}, true},
+                      VisitCase{"BoyAt1080x2340", {1080, 2340}, false}, VisitCase{"GirlAt1536x2048", {1536, 2048}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BabyCareTest, TheStepTableListsTheChainInOrderOfPlay) {
