@@ -104,7 +104,8 @@ Ref<Action> S::callHandMove() {
 void S::hintFromRandomIcon(const ScreenPoint& to, double secondsEachWay) {
     // The platform's strong generator picks the icon, as the hint always did.
     const Ref<Sprite>& icon = choiceIcons[random::strong32() % choiceIcons.size()];
-    showHint({ScreenPoint::screen(icon->position() + Vec2(50, -50)), to, secondsEachWay, false});
+    // Below right of the icon by design points times `minFactor`, as the icon is scaled.
+    showHint({ScreenPoint::screen(icon->position() + Vec2(50, -50) * minFactor), to, secondsEachWay, false});
 }
 
 // --- touch -----------------------------------------------------------------------------------------
