@@ -233,6 +233,61 @@ INSTANTIATE_TEST_SUITE_P(
                       VisitCase{"BoyAt1080x2340", {1080, 2340}, false}, VisitCase{"GirlAt1536x2048", {1536, 2048}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// On every window shape the hand stands where it stands on the design's, seen from the
+// picture it shows: its offset from that picture, taken back to design points the way the
+// picture is mapped (divided by `minFactor` for the baby and the compress tools, by
+// `xFactor` and `yFactor` for the tools on the per-axis bar), is the design's. A hint point
+// mapped another way than its picture moves away from it on any other shape.
+struct HintCase {
+    const char* name;
+    int step;
+    Ref<Sprite> BabyCare_Screen::*picture;
+    Mapping pictureMapping;
+    bool atEnd;  // the hand's far end (else where it starts)
+};
+
+class BabyCareHintTest : public BabyCareTest {
+protected:
+    // The hand's offset from the picture in the step, in design points.
+    Vec2 designOffset(const HintCase& c, Size window) {
+        random::clearQueued();
+        openScreen(window);
+        playTo(c.step);
+        if (::testing::Test::HasFatalFailure()) return {};
+        EXPECT_TRUE(waitFor([&] { return s->shownHint().has_value(); }, 5)) << c.name;
+        auto hint = s->shownHint();
+        if (!hint) return {};
+        Vec2 offset = (c.atEnd ? hint->to : hint->from) - centreOf((*s).*c.picture);
+        if (c.pictureMapping == Mapping::PerAxis) return {offset.x / s->xFactor, offset.y / s->yFactor};
+        return offset * (1 / s->minFactor);
+    }
+};
+
+TEST_F(BabyCareHintTest, TheHandKeepsItsPlaceBesideThePictureOnEveryWindowShape) {
+    const HintCase cases[] = {
+        {"dirty diaper", kDirtyDiaper, &BabyCare_Screen::dirtyDiaper, Mapping::Compress, false},
+        {"clean diaper onto the baby", kChooseDiaper, &BabyCare_Screen::diaperMark, Mapping::Compress, true},
+        {"stethoscope", kStethoscope, &BabyCare_Screen::stethoscope, Mapping::Compress, false},
+        {"eye check tool", kEyeCheckTool, &BabyCare_Screen::eyeCheckTool, Mapping::PerAxis, false},
+        {"eye check at the face", kEyeCheckTool, &BabyCare_Screen::babyHead, Mapping::Compress, true},
+        {"powder box", kPowder, &BabyCare_Screen::powderBox, Mapping::PerAxis, false},
+        {"powder onto the baby", kPowder, &BabyCare_Screen::babyChest, Mapping::Compress, true},
+        {"milk bottle", kMilkBottle, &BabyCare_Screen::milkBottle, Mapping::PerAxis, false},
+        {"milk to the mouth", kMilkBottle, &BabyCare_Screen::babyHead, Mapping::Compress, true},
+    };
+    const Size shapes[] = {{720, 1600}, {1080, 2340}, {768, 1024}, {1536, 2048}};
+    for (const HintCase& c : cases) {
+        Vec2 design = designOffset(c, {640, 1136});
+        ASSERT_FALSE(HasFatalFailure()) << c.name;
+        for (Size shape : shapes) {
+            Vec2 offset = designOffset(c, shape);
+            ASSERT_FALSE(HasFatalFailure()) << c.name;
+            EXPECT_NEAR(offset.x, design.x, 1.5f) << c.name << " at " << shape.width << "x" << shape.height;
+            EXPECT_NEAR(offset.y, design.y, 1.5f) << c.name << " at " << shape.width << "x" << shape.height;
+        }
+    }
+}
+
 TEST_F(BabyCareTest, TheStepTableListsTheChainInOrderOfPlay) {
     openScreen();
     EXPECT_EQ(s->steps.chain(), (std::vector<int>{1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13, 14, 15,
