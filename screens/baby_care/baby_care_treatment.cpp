@@ -436,13 +436,15 @@ void S::Call_Weight() {
     steps.enter(kWeighing);
     Call_Remove_Texture();
     parkSquares();
-    // The trolley becomes the scale; the baby and its cover are lowered onto it.
+    // The trolley becomes the scale; the baby and its cover are lowered onto it by 100
+    // design points times `minFactor`, like the compress pictures they are, so that on a
+    // big window the baby lies in the scale's bowl instead of above it.
     babyTrolley->setTexture("Baby_Care_measureMachine.png");
     babyTrolley->setPosition(GetPositionMinCompress({320, 598}));
     bottomPanel->setVisible(false);
     pillow->setVisible(false);
     for (const Ref<Sprite>& sprite : {coverHead, coverLeft, coverRight, babyBody})
-        sprite->setPosition(sprite->position() - Vec2(0, 100));
+        sprite->setPosition(sprite->position() - Vec2(0, 100 * minFactor));
     // The reading and its title sit in the scale's display, above the baby's head: lower
     // down the wrapped baby would cover the reading, and higher the title would leave the
     // window.

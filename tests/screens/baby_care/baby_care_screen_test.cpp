@@ -739,6 +739,28 @@ TEST_P(BabyCareWeightTest, TheReadOutCountsFromOnePointOneToItsRandomTargetEvery
 INSTANTIATE_TEST_SUITE_P(Targets, BabyCareWeightTest,
                          ::testing::Values(WeightCase{0, "2.6"}, WeightCase{7, "2.8"}, WeightCase{4, "3.0"}));
 
+// Lowered onto the scale, the baby and its cover lie where they lie on the design's
+// window, seen from the scale in design points, on every shape.
+TEST_F(BabyCareTest, TheBabyLiesInTheScalesBowlOnEveryWindowShape) {
+    auto babyOnScale = [&](Size window) {
+        openScreen(window);
+        playTo(kWrapped);
+        EXPECT_TRUE(waitFor([&] { return s->nextButton->isVisible(); }, 3));
+        tapOn(s->nextButton);
+        EXPECT_EQ(Tool_Index, kWeighing);
+        return std::pair{(s->babyBody->position() - s->babyTrolley->position()) * (1 / s->minFactor),
+                         (s->coverLeft->position() - s->babyTrolley->position()) * (1 / s->minFactor)};
+    };
+    const auto design = babyOnScale({640, 1136});
+    for (Size shape : {Size{720, 1600}, Size{1080, 2340}, Size{768, 1024}, Size{1536, 2048}}) {
+        const auto [baby, cover] = babyOnScale(shape);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_NEAR(baby.x, design.first.x, 0.5f) << shape.width << "x" << shape.height;
+        EXPECT_NEAR(baby.y, design.first.y, 0.5f) << shape.width << "x" << shape.height;
+        EXPECT_NEAR(cover.y, design.second.y, 0.5f) << shape.width << "x" << shape.height;
+    }
+}
+
 // --- leaving -----------------------------------------------------------------------------------
 
 TEST_F(BabyCareTest, TheBackButtonWorksInAMiddleStep) {
