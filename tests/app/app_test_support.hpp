@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "app/run.hpp"
 
 namespace cradle::app::testing {
@@ -61,8 +63,11 @@ class ScratchFolder {
   public:
     ScratchFolder() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        // The process id keeps two runs of the same test apart (several checkouts of the
+        // project may run their suites on one machine at once).
         path_ = std::filesystem::temp_directory_path() /
-                ("cradle-" + std::string(test->test_suite_name()) + "-" + test->name());
+                ("cradle-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
+                 std::to_string(::getpid()));
         std::filesystem::remove_all(path_);
         std::filesystem::create_directories(path_);
     }
