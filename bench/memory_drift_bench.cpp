@@ -1,0 +1,108 @@
+// Memory over many screen switches: round trips from the level menu to each written screen
+// in turn and back, every frame drawn into an offscreen target as a window would draw it.
+// The process reads its own resident memory after the first round trips (the baseline,
+// once every screen's pictures have been seen) and at the end; the difference is the drift.
+//
+//   memory_drift_bench [--round-trips N] [--baseline-trips N] [--frames N] [--check MB]
+//
+// --round-trips   round trips in all (200)
+// --baseline-trips after how many the baseline is read (10)
+// --frames        frames drawn on each screen per visit (10)
+// --check MB      exit with status 1 when the drift exceeds MB megabytes (CI uses 2)
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench/support/bench_stage.hpp"
+#include "engine/core/director.hpp"
+#include "shell/scene_manager.hpp"
+
+namespace {
+
+using namespace cradle;
+
+double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+
+void visit(bench::OffscreenStage& stage, const std::string& screen, int frames) {
+    SceneManager::openByName(screen);
+    for (int i = 0; i < frames; ++i) {
+        Director::instance().stepFrame();
+        stage.drawFrame();
+        stage.finish();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int roundTrips = 200, baselineTrips = 10, frames = 10;
+    double limit = -1;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "memory_drift_bench: %s needs a value\n", arg.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (arg == "--round-trips")
+            roundTrips = std::atoi(value());
+        else if (arg == "--baseline-trips")
+            baselineTrips = std::atoi(value());
+        else if (arg == "--frames")
+            frames = std::atoi(value());
+        else if (arg == "--check")
+            limit = std::atof(value());
+        else {
+            std::fprintf(stderr, "memory_drift_bench: unknown option %s\n", arg.c_str());
+            return 2;
+        }
+    }
+    if (roundTrips < 1 || baselineTrips < 1 || baselineTrips >= roundTrips || frames < 1) {
+        std::fprintf(stderr, "memory_drift_bench: need 1 <= baseline trips < round trips\n");
+        return 2;
+    }
+
+    bench::OffscreenStage stage;
+    if (!stage.ready()) {
+        std::fprintf(stderr, "memory_drift_bench: no offscreen GL: %s\n", stage.error().c_str());
+        return 1;
+    }
+    std::vector<std::string> screens = bench::writtenScreens();
+    std::erase(screens, std::string("LevelScreen"));
+    if (screens.empty()) {
+        std::fprintf(stderr, "memory_drift_bench: no written screen to visit\n");
+        return 1;
+    }
+    std::printf("memory_drift_bench: %s; %d round trips over %zu screens, %d frames a visit\n",
+                stage.description().c_str(), roundTrips, screens.size(), frames);
+
+    bench::freshGame();
+    std::size_t start = bench::residentBytes(), baseline = 0;
+    for (int trip = 1; trip <= roundTrips; ++trip) {
+        visit(stage, "LevelScreen", frames);
+        visit(stage, screens[static_cast<size_t>(trip - 1) % screens.size()], frames);
+        if (trip == baselineTrips) baseline = bench::residentBytes();
+        if (trip % 20 == 0 || trip == baselineTrips)
+            std::printf("  after %3d round trips: %7.1f MB resident\n", trip,
+                        megabytes(bench::residentBytes()));
+    }
+    visit(stage, "LevelScreen", frames);
+    std::size_t end = bench::residentBytes();
+    double drift = megabytes(end) - megabytes(baseline);
+    std::printf("resident: %.1f MB at the start, %.1f MB after %d round trips (baseline), "
+                "%.1f MB after %d\n",
+                megabytes(start), megabytes(baseline), baselineTrips, megabytes(end), roundTrips);
+    std::printf("drift: %+.2f MB; peak resident %.1f MB\n", drift,
+                megabytes(bench::peakResidentBytes()));
+    bench::freshGame();
+    if (limit >= 0 && drift > limit) {
+        std::printf("memory_drift_bench: the drift of %.2f MB is over the limit of %.2f MB\n",
+                    drift, limit);
+        return 1;
+    }
+    return 0;
+}
