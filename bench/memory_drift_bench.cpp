@@ -1,12 +1,15 @@
 // Memory over many screen switches: round trips from the level menu to each written screen
 // in turn and back, every frame drawn into an offscreen target as a window would draw it.
-// The process reads its own resident memory after the first round trips (the baseline,
-// once every screen's pictures have been seen) and at the end; the difference is the drift.
+// The process reads its own resident memory after every round trip, always back on the
+// level menu. The baseline is the median of the readings after round trips 10 to 17 (every
+// screen's pictures seen, the caches full), the end figure the median of the last eight;
+// the difference is the drift. Medians, because the driver's own threads make a single
+// reading wander by a megabyte or two either way, while a leak grows with every trip.
 //
 //   memory_drift_bench [--round-trips N] [--baseline-trips N] [--frames N] [--check MB]
 //
 // --round-trips   round trips in all (200)
-// --baseline-trips after how many the baseline is read (10)
+// --baseline-trips after how many the baseline readings start (10)
 // --frames        frames drawn on each screen per visit (10)
 // --check MB      exit with status 1 when the drift exceeds MB megabytes (CI uses 2)
 #include <cstdio>
@@ -22,6 +25,9 @@
 namespace {
 
 using namespace cradle;
+
+// Readings in each of the two medians.
+constexpr int kReadings = 8;
 
 double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
@@ -61,8 +67,11 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (roundTrips < 1 || baselineTrips < 1 || baselineTrips >= roundTrips || frames < 1) {
-        std::fprintf(stderr, "memory_drift_bench: need 1 <= baseline trips < round trips\n");
+    if (baselineTrips < 1 || baselineTrips + 2 * kReadings > roundTrips || frames < 1) {
+        std::fprintf(stderr,
+                     "memory_drift_bench: need 1 <= baseline trips and room for %d readings "
+                     "after them and %d at the end\n",
+                     kReadings, kReadings);
         return 2;
     }
 
@@ -81,21 +90,23 @@ int main(int argc, char** argv) {
                 stage.description().c_str(), roundTrips, screens.size(), frames);
 
     bench::freshGame();
-    std::size_t start = bench::residentBytes(), baseline = 0;
-    for (int trip = 1; trip <= roundTrips; ++trip) {
-        visit(stage, "LevelScreen", frames);
-        visit(stage, screens[static_cast<size_t>(trip - 1) % screens.size()], frames);
-        if (trip == baselineTrips) baseline = bench::residentBytes();
-        if (trip % 20 == 0 || trip == baselineTrips)
-            std::printf("  after %3d round trips: %7.1f MB resident\n", trip,
-                        megabytes(bench::residentBytes()));
-    }
     visit(stage, "LevelScreen", frames);
-    std::size_t end = bench::residentBytes();
-    double drift = megabytes(end) - megabytes(baseline);
+    std::size_t start = bench::residentBytes();
+    std::vector<double> early, late;
+    for (int trip = 1; trip <= roundTrips; ++trip) {
+        visit(stage, screens[static_cast<size_t>(trip - 1) % screens.size()], frames);
+        visit(stage, "LevelScreen", frames);
+        double now = megabytes(bench::residentBytes());
+        if (trip >= baselineTrips && trip < baselineTrips + kReadings) early.push_back(now);
+        if (trip > roundTrips - kReadings) late.push_back(now);
+        if (trip % 20 == 0 || trip == baselineTrips)
+            std::printf("  after %3d round trips: %7.1f MB resident\n", trip, now);
+    }
+    double baseline = bench::median(early), end = bench::median(late);
+    double drift = end - baseline;
     std::printf("resident: %.1f MB at the start, %.1f MB after %d round trips (baseline), "
-                "%.1f MB after %d\n",
-                megabytes(start), megabytes(baseline), baselineTrips, megabytes(end), roundTrips);
+                "%.1f MB after %d (medians of %d readings)\n",
+                megabytes(start), baseline, baselineTrips, end, roundTrips, kReadings);
     std::printf("drift: %+.2f MB; peak resident %.1f MB\n", drift,
                 megabytes(bench::peakResidentBytes()));
     bench::freshGame();

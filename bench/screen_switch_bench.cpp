@@ -3,8 +3,10 @@
 //
 //   Switch/<screen>     from the level menu to the screen and back: purge, build, decode,
 //                       upload and the first frame drawn (glFinish), as the window shows it;
-//                       `there_*` the way in, `back_*` the return to the level menu
-//                       (median and worst of the iterations), `frame_ms` a later frame.
+//                       `cold_*` the way in with none of the screen's pictures kept from
+//                       before (a first visit), `there_*` the way in again right after
+//                       (a second visit), `back_*` the return to the level menu (median
+//                       and worst of the iterations), `frame_ms` a later frame.
 //   Switch/BareScene    baseline: purge and a scene of one small picture, drawn the same way.
 //   Frame/<screen>      game-thread CPU per frame once the screen runs: the director's
 //                       frame (`update_us`) and the draw submission (`submit_us`, no
@@ -45,6 +47,7 @@ bench::OffscreenStage& stage() {
 }
 
 struct Figures {
+    double coldMedian = 0, coldMax = 0;
     double thereMedian = 0, thereMax = 0, backMedian = 0, backMax = 0, frame = 0;
     double updateMicros = 0, submitMicros = 0, walkMicros = 0;
     int drawCalls = 0, quads = 0;
@@ -87,10 +90,12 @@ void BM_Switch(benchmark::State& state, const std::string& name) {
     if (!stageReady(state)) return;
     bench::freshGame();
     timedSwitch(kMenu);
-    std::vector<double> there, back, frames;
+    std::vector<double> cold, there, back, frames;
     for (auto _ : state) {
+        // A first visit: nothing of the screen's is kept from earlier ones.
+        TextureCache::instance().releaseKept();
         double seconds = timedSwitch(name);
-        there.push_back(seconds);
+        cold.push_back(seconds);
         state.SetIterationTime(seconds);
         Director::instance().stepFrame();
         double start = bench::wallSeconds();
@@ -98,13 +103,19 @@ void BM_Switch(benchmark::State& state, const std::string& name) {
         stage().finish();
         frames.push_back(bench::wallSeconds() - start);
         back.push_back(timedSwitch(kMenu));
+        there.push_back(timedSwitch(name));
+        back.push_back(timedSwitch(kMenu));
     }
     Figures& f = figures()[name];
+    f.coldMedian = median(cold) * 1e3;
+    f.coldMax = bench::maximum(cold) * 1e3;
     f.thereMedian = median(there) * 1e3;
     f.thereMax = bench::maximum(there) * 1e3;
     f.backMedian = median(back) * 1e3;
     f.backMax = bench::maximum(back) * 1e3;
     f.frame = median(frames) * 1e3;
+    state.counters["cold_median_ms"] = f.coldMedian;
+    state.counters["cold_max_ms"] = f.coldMax;
     state.counters["there_median_ms"] = f.thereMedian;
     state.counters["there_max_ms"] = f.thereMax;
     state.counters["back_median_ms"] = f.backMedian;
@@ -195,29 +206,30 @@ void printTable(const std::vector<std::string>& screens) {
     auto& all = figures();
     if (!all.count(kBare)) return;
     const Figures& bare = all[kBare];
+    double bareCpu = bare.updateMicros + bare.submitMicros;
     std::printf("\n%s\n", stage().description().c_str());
-    std::printf("baseline (a scene of one picture): switch %.2f ms (worst %.2f), frame CPU "
+    std::printf("baseline, a scene of one picture: switch %.2f ms (worst %.2f), frame CPU "
                 "%.1f us, %.0fk game s per wall s\n",
-                bare.thereMedian, bare.thereMax, bare.updateMicros + bare.submitMicros,
-                bare.gameSecondsPerWallSecond / 1e3);
-    std::printf("%-22s %17s %17s %9s %10s %12s %9s %14s\n", "screen", "switch ms (max)",
-                "back ms (max)", "x bare", "frame ms", "draws/quads", "cpu us", "k game s/s");
+                bare.coldMedian, bare.coldMax, bareCpu, bare.gameSecondsPerWallSecond / 1e3);
+    std::printf("%-21s %15s %6s %15s %15s %8s %11s %8s %6s %9s %6s\n", "screen",
+                "first ms (max)", "x bare", "again ms (max)", "back ms (max)", "frame ms",
+                "draws/quads", "cpu us", "x bare", "k game/s", "x bare");
     for (const auto& name : screens) {
         if (!all.count(name)) continue;
         const Figures& f = all[name];
         double cpu = f.updateMicros + f.submitMicros;
-        char there[32] = "-", versus[16] = "-";
+        char cold[32] = "-", versus[16] = "-", there[32] = "-", back[32] = "-", frame[16] = "-";
         if (name != kMenu) {
+            std::snprintf(cold, sizeof cold, "%6.2f (%6.2f)", f.coldMedian, f.coldMax);
+            std::snprintf(versus, sizeof versus, "%.1f", ratio(f.coldMedian, bare.coldMedian));
             std::snprintf(there, sizeof there, "%6.2f (%6.2f)", f.thereMedian, f.thereMax);
-            std::snprintf(versus, sizeof versus, "%.1fx", ratio(f.thereMedian, bare.thereMedian));
+            std::snprintf(back, sizeof back, "%6.2f (%6.2f)", f.backMedian, f.backMax);
+            std::snprintf(frame, sizeof frame, "%.2f", f.frame);
         }
-        char back[32] = "-";
-        if (name != kMenu) std::snprintf(back, sizeof back, "%6.2f (%6.2f)", f.backMedian, f.backMax);
         char draws[24];
         std::snprintf(draws, sizeof draws, "%d/%d", f.drawCalls, f.quads);
-        std::printf("%-22s %17s %17s %9s %10.2f %12s %5.0f %3.1fx %9.1f %3.2fx\n", name.c_str(),
-                    there, back, versus, f.frame, draws, cpu,
-                    ratio(cpu, bare.updateMicros + bare.submitMicros),
+        std::printf("%-21s %15s %6s %15s %15s %8s %11s %8.1f %6.1f %9.1f %6.3f\n", name.c_str(),
+                    cold, versus, there, back, frame, draws, cpu, ratio(cpu, bareCpu),
                     f.gameSecondsPerWallSecond / 1e3,
                     ratio(f.gameSecondsPerWallSecond, bare.gameSecondsPerWallSecond));
     }

@@ -39,6 +39,8 @@ bool GameApp::applicationDidFinishLaunching(const std::string& firstScreen) {
         return SceneManager::openByName(firstScreen);
     auto menu = LevelScreen::create();
     if (!menu) return false;
+    // The first frame finds the menu's pictures decoded, as after any switch.
+    TextureCache::instance().prefetch();
     SceneManager::go(menu, "LevelScreen");
     return true;
 }

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "engine/audio/audio.hpp"
+#include "engine/core/allocator.hpp"
 #include "engine/core/director.hpp"
 #include "engine/platform/egl_offscreen.hpp"
 #include "engine/platform/gl_render_target.hpp"
@@ -22,6 +23,8 @@
 namespace cradle::bench {
 
 OffscreenStage::OffscreenStage(Size window) : window_(window) {
+    // As the game's runners do before anything else.
+    memory::returnLargeBlocksToTheSystem();
     EglOffscreen::Failure failure;
     context_ = EglOffscreen::create(&failure);
     if (!context_) {

@@ -1,6 +1,7 @@
 // GPU textures from pictures, OpenGL ES 2.0 calls only.
-// Implemented: upload on first draw, premultiplied RGBA, deletion with the picture.
-// Missing: compressed formats, mipmaps, freeing the decoded pixels after upload.
+// Implemented: upload on first draw, premultiplied RGBA (premultiplied where decoded, often
+// in the decode pool), deletion with the picture; pictures from files keep no pixels once
+// uploaded. Missing: compressed formats, mipmaps.
 // Needs: libGLESv2 and a current context.
 #include "engine/platform/gl_texture_store.hpp"
 
@@ -34,26 +35,18 @@ struct GpuTexture {
     }
 };
 
-std::vector<std::uint8_t> premultiplied(const Image& image) {
-    std::vector<std::uint8_t> rgba = image.rgba;
-    for (size_t p = 0; p + 3 < rgba.size(); p += 4) {
-        unsigned alpha = rgba[p + 3];
-        if (alpha == 255) continue;
-        for (size_t c = 0; c < 3; ++c)
-            rgba[p + c] = static_cast<std::uint8_t>((rgba[p + c] * alpha + 127) / 255);
-    }
-    return rgba;
-}
-
 }  // namespace
 
 GlTextureStore::GlTextureStore() : names_(std::make_shared<Names>()) {
     GLint maxSize = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
     maxTextureSize_ = maxSize;
+    // Pictures are drawn from now on: decoding them ahead pays.
+    TextureCache::instance().addDrawer();
 }
 
 GlTextureStore::~GlTextureStore() {
+    TextureCache::instance().removeDrawer();
     collect();
     for (GLuint name : names_->live) glDeleteTextures(1, &name);
 }
@@ -63,21 +56,24 @@ unsigned GlTextureStore::textureFor(const Texture& texture) {
         auto* gpu = static_cast<GpuTexture*>(texture.gpuData.get());
         if (gpu->owner.lock() == names_) return gpu->name;
     }
-    const Image& image = texture.pixels();
-    if (image.empty() || image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
-        return 0;
-    }
+    if (texture.empty()) return 0;
     auto gpu = std::make_shared<GpuTexture>();
     gpu->owner = names_;
-    if (image.width > maxTextureSize_ || image.height > maxTextureSize_) {
-        log::warn("picture " + texture.name() + " (" + std::to_string(image.width) + " x " +
-                  std::to_string(image.height) + ") is larger than the GPU allows (" +
+    auto width = static_cast<int>(texture.size().width);
+    auto height = static_cast<int>(texture.size().height);
+    if (width > maxTextureSize_ || height > maxTextureSize_) {
+        log::warn("picture " + texture.name() + " (" + std::to_string(width) + " x " +
+                  std::to_string(height) + ") is larger than the GPU allows (" +
                   std::to_string(maxTextureSize_) + "); it is not drawn");
         texture.gpuData = gpu;
         return 0;
     }
+    Image image = texture.takePixelsForUpload();
+    if (image.empty() || image.width != width || image.height != height ||
+        image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
+        return 0;
+    }
 
-    std::vector<std::uint8_t> rgba = premultiplied(image);
     glGenTextures(1, &gpu->name);
     glBindTexture(GL_TEXTURE_2D, gpu->name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -87,7 +83,7 @@ unsigned GlTextureStore::textureFor(const Texture& texture) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Row 0 of the picture is its top row and lands at t = 0, matching the quads' v.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 rgba.data());
+                 image.rgba.data());
     names_->live.insert(gpu->name);
     ++uploads_;
     texture.gpuData = gpu;

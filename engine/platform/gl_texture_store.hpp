@@ -1,8 +1,10 @@
 // GPU copies of pictures, for the GL renderer.
 //
-// A picture is uploaded the first time it is drawn, from `Texture::pixels()`, with its
-// colours premultiplied by alpha (so linear filtering leaves no dark fringes and the
-// renderer blends every source the same way). The GL texture is kept in the picture's
+// A picture is uploaded the first time it is drawn, from `Texture::takePixelsForUpload()`,
+// with its colours premultiplied by alpha (so linear filtering leaves no dark fringes and
+// the renderer blends every source the same way); a picture from a file keeps no pixels
+// once uploaded. While a store exists the texture cache decodes new screens' pictures
+// ahead in its pool. The GL texture is kept in the picture's
 // `gpuData`, so it lives exactly as long as the picture: when the texture cache and the
 // last sprite let go, the GL name is queued and deleted at the start of the next frame
 // (`collect`), in the store's own context, whatever context happens to be current when

@@ -1,20 +1,31 @@
 #include "engine/resources/texture.hpp"
 
-#include "engine/resources/resources.hpp"
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "engine/resources/decode_pool.hpp"
 
 namespace cradle {
 namespace {
+
 std::uint64_t nextTextureId() {
     static std::uint64_t next = 1;
     return next++;
 }
+
 }  // namespace
 
 Texture::Texture() : id_(nextTextureId()) {}
 
+Texture::~Texture() {
+    if (job_) job_->cancel();
+}
+
 Ref<Texture> Texture::load(const std::string& name) {
     auto texture = make<Texture>();
     texture->name_ = name;
+    texture->stamp_ = resources::stamp(name);
     auto bytes = resources::read(name);
     if (!bytes) {
         resources::reportMissing(name, "file not found or not readable");
@@ -28,6 +39,7 @@ Ref<Texture> Texture::load(const std::string& name) {
         return texture;
     }
     texture->size_ = Size(static_cast<float>(size->width), static_cast<float>(size->height));
+    texture->fromFile_ = true;
     texture->fileBytes_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
     return texture;
 }
@@ -41,21 +53,85 @@ Ref<Texture> Texture::fromImage(std::string name, Image image) {
     return texture;
 }
 
-const Image& Texture::pixels() const {
-    if (!decoded_) {
-        decoded_ = true;
-        if (fileBytes_) {
-            auto image = decodePng(*fileBytes_);
-            if (image) {
-                image_ = std::move(*image);
-            } else {
-                resources::reportMissing(name_, "broken PNG picture");
-            }
+void Texture::noteBroken() const {
+    if (broken_) return;
+    broken_ = true;
+    resources::reportMissing(name_, "broken PNG picture");
+}
+
+std::optional<Image> Texture::decodeNow(bool premultiply) const {
+    if (!fromFile_ || broken_) return std::nullopt;
+    auto bytes = fileBytes_;
+    if (!bytes) {
+        // Handed over to the GPU earlier; the copy there was lost.
+        auto again = resources::read(name_);
+        if (!again) {
+            resources::reportMissing(name_, "file not found or not readable");
+            broken_ = true;
+            return std::nullopt;
         }
-        fileBytes_.reset();
+        bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*again));
     }
+    auto image = decodePngCounted(name_, *bytes);
+    if (!image) {
+        noteBroken();
+        return std::nullopt;
+    }
+    if (premultiply) premultiplyInPlace(*image);
+    return image;
+}
+
+const Image& Texture::pixels() const {
+    if (decoded_ && (!fromFile_ || !image_.empty() || broken_)) return image_;
+    if (job_) {
+        // The pool's pixels are premultiplied; straight ones are wanted here.
+        job_->cancel();
+        job_.reset();
+    }
+    auto image = decodeNow(false);
+    if (image) image_ = std::move(*image);
+    decoded_ = true;
     return image_;
 }
+
+Image Texture::takePixelsForUpload() const {
+    if (!fromFile_) {
+        Image copy = image_;
+        premultiplyInPlace(copy);
+        return copy;
+    }
+    std::optional<Image> image;
+    if (job_) {
+        auto job = std::move(job_);
+        image = job->collect();
+        if (!image) noteBroken();
+    } else if (!image_.empty()) {
+        image = std::move(image_);
+        premultiplyInPlace(*image);
+    } else {
+        image = decodeNow(true);
+    }
+    image_ = Image();
+    decoded_ = true;
+    // Decoded once, the file's bytes are not needed again unless the GPU copy is lost.
+    fileBytes_.reset();
+    return image ? std::move(*image) : Image();
+}
+
+void Texture::prefetch() const {
+    if (!fromFile_ || broken_ || job_ || gpuData || !image_.empty() || !fileBytes_) return;
+    job_ = DecodePool::instance().submit(name_, fileBytes_);
+}
+
+bool Texture::reusable() const { return fromFile_ && !broken_ && !empty(); }
+
+std::size_t Texture::pixelBytes() const {
+    return static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height) * 4;
+}
+
+int Texture::decodeCount(const std::string& name) { return decodeCountOf(name); }
+
+// --- the cache ----------------------------------------------------------------------------
 
 TextureCache& TextureCache::instance() {
     static TextureCache cache;
@@ -65,13 +141,73 @@ TextureCache& TextureCache::instance() {
 Ref<Texture> TextureCache::get(const std::string& name) {
     auto found = textures_.find(name);
     if (found != textures_.end()) return found->second;
-    auto texture = Texture::load(name);
+    Ref<Texture> texture;
+    auto kept = kept_.find(name);
+    if (kept != kept_.end()) {
+        Ref<Texture> candidate = kept->second.texture;
+        forget(name);
+        // A file written since it was read is read afresh.
+        if (candidate->fileStamp() && candidate->fileStamp() == resources::stamp(name))
+            texture = std::move(candidate);
+    }
+    if (!texture) texture = Texture::load(name);
     textures_.emplace(name, texture);
     return texture;
 }
 
-void TextureCache::purgeAll() { textures_.clear(); }
+void TextureCache::purgeAll() {
+    ++purges_;
+    for (auto& [name, texture] : textures_) {
+        if (!texture->reusable()) continue;
+        forget(name);
+        keptBytes_ += texture->pixelBytes();
+        kept_.emplace(name, Kept{std::move(texture), purges_});
+    }
+    textures_.clear();
+    trimKept(keptBudget_);
+}
 
-void TextureCache::drop(const std::string& name) { textures_.erase(name); }
+void TextureCache::drop(const std::string& name) {
+    textures_.erase(name);
+    forget(name);
+}
+
+void TextureCache::setKeptBudget(std::size_t bytes) {
+    keptBudget_ = bytes;
+    trimKept(keptBudget_);
+}
+
+void TextureCache::releaseKept() {
+    kept_.clear();
+    keptBytes_ = 0;
+}
+
+void TextureCache::forget(const std::string& name) {
+    auto found = kept_.find(name);
+    if (found == kept_.end()) return;
+    keptBytes_ -= found->second.texture->pixelBytes();
+    kept_.erase(found);
+}
+
+void TextureCache::trimKept(std::size_t budget) {
+    while (keptBytes_ > budget && !kept_.empty()) {
+        // The picture dropped longest ago goes first; of those, the largest.
+        auto oldest = kept_.begin();
+        for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+            const Kept& candidate = it->second;
+            const Kept& best = oldest->second;
+            if (candidate.purge < best.purge ||
+                (candidate.purge == best.purge &&
+                 candidate.texture->pixelBytes() > best.texture->pixelBytes()))
+                oldest = it;
+        }
+        forget(oldest->first);
+    }
+}
+
+void TextureCache::prefetch() {
+    if (!prefetches()) return;
+    for (auto& [name, texture] : textures_) texture->prefetch();
+}
 
 }  // namespace cradle

@@ -1,22 +1,33 @@
 // Pictures by name, and the cache that shares them.
 //
 // A texture knows its size as soon as it is made (read from the PNG header); its pixels
-// are decoded the first time something draws it. A missing or broken picture gives an
-// empty texture (size 0 x 0) after one `missing` trace event and one warning.
+// are decoded the first time something draws it, or earlier in the decode pool when the
+// cache is asked to prefetch (a screen has just been built). A missing or broken picture
+// gives an empty texture (size 0 x 0, or nothing drawn) after one `missing` trace event and
+// one warning; a broken one is reported when it is first drawn, prefetched or not.
 //
 // The renderer keeps its own GPU copy in `gpuData`; it goes away with the texture, which
-// lives while the cache or any sprite holds it.
+// lives while the cache or any sprite holds it. A picture loaded from a file hands its
+// decoded pixels to the renderer (`takePixelsForUpload`) and keeps none: should the GPU
+// copy be lost, it decodes the file again.
+//
+// Threading: main thread only; the decode pool's workers never see a texture.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/resources/image.hpp"
+#include "engine/resources/resources.hpp"
 
 namespace cradle {
+
+class DecodeJob;
 
 class Texture {
 public:
@@ -25,15 +36,35 @@ public:
     // A texture made from pixels in memory (particle pictures embedded in their files,
     // rendered glyphs, tests).
     static Ref<Texture> fromImage(std::string name, Image image);
+    ~Texture();
 
     const std::string& name() const { return name_; }
     // Size in pixels, which is the content size in points of a sprite at scale 1.
     Size size() const { return size_; }
     bool empty() const { return size_.width <= 0 || size_.height <= 0; }
 
-    // The decoded pixels; decodes on first use. Empty when the file is broken.
+    // The decoded pixels, straight alpha; decodes when they are not at hand. Empty when the
+    // file is broken.
     const Image& pixels() const;
+    // True once the pixels have been decoded (or were given).
     bool pixelsDecoded() const { return decoded_; }
+
+    // For the renderer: the pixels premultiplied by alpha, ready to upload. A picture from a
+    // file hands them over and keeps none (a prefetched one takes them from the pool); one
+    // made from pixels in memory gives a premultiplied copy. Empty when broken.
+    Image takePixelsForUpload() const;
+    // Starts decoding in the decode pool, unless the pixels are at hand, being decoded, or
+    // already on the GPU.
+    void prefetch() const;
+    bool isPrefetching() const { return job_ != nullptr; }
+
+    // Loaded from a file that could be read and whose pixels, if decoded, were sound: such
+    // a picture may be kept for a later screen.
+    bool reusable() const;
+    // The file's stamp when it was read (for telling whether it changed since).
+    const std::optional<resources::FileStamp>& fileStamp() const { return stamp_; }
+    // Bytes the picture takes once decoded or uploaded (width x height x 4).
+    std::size_t pixelBytes() const;
 
     // A unique number, for batching draws that share a texture.
     std::uint64_t id() const { return id_; }
@@ -41,20 +72,40 @@ public:
     // Renderer-owned data (a GPU texture); released with the texture.
     mutable std::shared_ptr<void> gpuData;
 
+    // How many times a picture of this name has been decoded in this process, on any
+    // thread (tests check that a switch decodes nothing twice).
+    static int decodeCount(const std::string& name);
+
 protected:
     Texture();
 
 private:
+    // Decodes the file (re-reading it when its bytes were let go) on this thread;
+    // premultiplied or straight. Reports a broken picture once.
+    std::optional<Image> decodeNow(bool premultiply) const;
+    void noteBroken() const;
+
     std::string name_;
     Size size_;
+    std::optional<resources::FileStamp> stamp_;
+    bool fromFile_ = false;
     mutable std::shared_ptr<const std::vector<std::uint8_t>> fileBytes_;
+    mutable std::shared_ptr<DecodeJob> job_;
     mutable Image image_;
     mutable bool decoded_ = false;
+    mutable bool broken_ = false;
     std::uint64_t id_;
 };
 
-// Shares one texture per name. Purging drops every entry; textures still held by sprites
-// stay alive until those let go.
+// Shares one texture per name.
+//
+// Purging drops every entry; textures still held by sprites stay alive until those let
+// go. So that a screen the player comes back to (the level menu above all) is not read and
+// decoded again on every visit, the pictures a purge drops are kept aside, up to a budget
+// of decoded bytes, the least recently used going first: a `get` after the purge takes
+// such a picture back when its file has not changed since it was read. Pictures that are
+// missing or broken are never kept (they are reported again on the next load, as before).
+// `releaseKept` lets all of them go (memory pressure, the application in the background).
 class TextureCache {
 public:
     static TextureCache& instance();
@@ -65,8 +116,41 @@ public:
     bool contains(const std::string& name) const { return textures_.count(name) > 0; }
     size_t size() const { return textures_.size(); }
 
+    // --- pictures kept across purges --------------------------------------------------
+    void setKeptBudget(std::size_t bytes);
+    std::size_t keptBudget() const { return keptBudget_; }
+    std::size_t keptBytes() const { return keptBytes_; }
+    size_t keptCount() const { return kept_.size(); }
+    bool isKept(const std::string& name) const { return kept_.count(name) > 0; }
+    void releaseKept();
+
+    // --- decoding ahead ---------------------------------------------------------------
+    // Starts decoding, in the pool, every cached picture that will need its pixels; does
+    // nothing unless something that draws has asked for it (`addDrawer`).
+    void prefetch();
+    // Renderers say that they exist: prefetching pays only where pictures are drawn.
+    void addDrawer() { ++drawers_; }
+    void removeDrawer() {
+        if (drawers_ > 0) --drawers_;
+    }
+    bool prefetches() const { return drawers_ > 0; }
+
+    static constexpr std::size_t kDefaultKeptBudget = 24u << 20;
+
 private:
+    struct Kept {
+        Ref<Texture> texture;
+        std::uint64_t purge;  // which purge dropped it, for least recently used first
+    };
+    void trimKept(std::size_t budget);
+    void forget(const std::string& name);
+
     std::unordered_map<std::string, Ref<Texture>> textures_;
+    std::unordered_map<std::string, Kept> kept_;
+    std::size_t keptBudget_ = kDefaultKeptBudget;
+    std::size_t keptBytes_ = 0;
+    std::uint64_t purges_ = 0;
+    int drawers_ = 0;
 };
 
 }  // namespace cradle
