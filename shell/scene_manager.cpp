@@ -51,6 +51,7 @@ bool SceneManager::openByName(const std::string& className) {
     TextureCache& cache = TextureCache::instance();
     cache.purgeAll();
     Ref<Layer> screen = found->second();
+    cache.keepWithinBudget();
     if (!screen) return false;
     // Every picture the new screen loaded is decoded in parallel now, so its first frame
     // finds the pixels ready.

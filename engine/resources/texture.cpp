@@ -156,6 +156,9 @@ Ref<Texture> TextureCache::get(const std::string& name) {
 }
 
 void TextureCache::purgeAll() {
+    // What an earlier purge kept and was not taken back since is held to the budget now;
+    // this purge's pictures wait for the next screen's build.
+    trimKept(keptBudget_);
     ++purges_;
     for (auto& [name, texture] : textures_) {
         if (!texture->reusable()) continue;
@@ -164,7 +167,6 @@ void TextureCache::purgeAll() {
         kept_.emplace(name, Kept{std::move(texture), purges_});
     }
     textures_.clear();
-    trimKept(keptBudget_);
 }
 
 void TextureCache::drop(const std::string& name) {

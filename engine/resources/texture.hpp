@@ -57,6 +57,8 @@ public:
     // already on the GPU.
     void prefetch() const;
     bool isPrefetching() const { return job_ != nullptr; }
+    // True while decoded pixels (or a decode under way) are held in memory.
+    bool holdsPixels() const { return job_ != nullptr || !image_.empty(); }
 
     // Loaded from a file that could be read and whose pixels, if decoded, were sound: such
     // a picture may be kept for a later screen.
@@ -100,12 +102,13 @@ private:
 // Shares one texture per name.
 //
 // Purging drops every entry; textures still held by sprites stay alive until those let
-// go. So that a screen the player comes back to (the level menu above all) is not read and
-// decoded again on every visit, the pictures a purge drops are kept aside, up to a budget
-// of decoded bytes, the least recently used going first: a `get` after the purge takes
-// such a picture back when its file has not changed since it was read. Pictures that are
-// missing or broken are never kept (they are reported again on the next load, as before).
-// `releaseKept` lets all of them go (memory pressure, the application in the background).
+// go. So that a picture the next screen shows too is not read and decoded again, and a
+// screen the player comes back to (the level menu above all) is not either, the pictures a
+// purge drops are kept aside: a `get` takes such a picture back when its file has not
+// changed since it was read. Once the next screen is built, `keepWithinBudget` lets go of
+// the kept pictures it did not take, beyond a budget of decoded bytes, those dropped
+// longest ago first. Pictures that are missing or broken are never kept (they are reported
+// again on the next load, as before). `releaseKept` lets all of them go (memory pressure).
 class TextureCache {
 public:
     static TextureCache& instance();
@@ -117,6 +120,9 @@ public:
     size_t size() const { return textures_.size(); }
 
     // --- pictures kept across purges --------------------------------------------------
+    // After a purge and the build of the next screen: the kept pictures it did not take
+    // back, beyond the budget, go.
+    void keepWithinBudget() { trimKept(keptBudget_); }
     void setKeptBudget(std::size_t bytes);
     std::size_t keptBudget() const { return keptBudget_; }
     std::size_t keptBytes() const { return keptBytes_; }
