@@ -49,7 +49,7 @@ bench::OffscreenStage& stage() {
 struct Figures {
     double coldMedian = 0, coldMax = 0;
     double thereMedian = 0, thereMax = 0, backMedian = 0, backMax = 0, frame = 0;
-    double updateMicros = 0, submitMicros = 0, walkMicros = 0;
+    double updateMicros = 0, submitMicros = 0, walkMicros = 0, pictureMegabytes = 0;
     int drawCalls = 0, quads = 0;
     double gameSecondsPerWallSecond = 0;
 };
@@ -156,6 +156,7 @@ void BM_Frame(benchmark::State& state, const std::string& name) {
     f.submitMicros = median(submit) * 1e6;
     f.walkMicros = median(walk) * 1e6;
     f.drawCalls = stage().renderer().frameStats().drawCalls;
+    f.pictureMegabytes = static_cast<double>(TextureCache::instance().pixelBytes()) / (1 << 20);
     f.quads = stage().renderer().frameStats().quads;
     state.counters["update_us"] = f.updateMicros;
     state.counters["submit_us"] = f.submitMicros;
@@ -211,9 +212,9 @@ void printTable(const std::vector<std::string>& screens) {
     std::printf("baseline, a scene of one picture: switch %.2f ms (worst %.2f), frame CPU "
                 "%.1f us, %.0fk game s per wall s\n",
                 bare.coldMedian, bare.coldMax, bareCpu, bare.gameSecondsPerWallSecond / 1e3);
-    std::printf("%-21s %15s %6s %15s %15s %8s %11s %8s %6s %9s %6s\n", "screen",
+    std::printf("%-21s %15s %6s %15s %15s %8s %11s %8s %6s %9s %6s %7s\n", "screen",
                 "first ms (max)", "x bare", "again ms (max)", "back ms (max)", "frame ms",
-                "draws/quads", "cpu us", "x bare", "k game/s", "x bare");
+                "draws/quads", "cpu us", "x bare", "k game/s", "x bare", "pict MB");
     for (const auto& name : screens) {
         if (!all.count(name)) continue;
         const Figures& f = all[name];
@@ -228,10 +229,11 @@ void printTable(const std::vector<std::string>& screens) {
         }
         char draws[24];
         std::snprintf(draws, sizeof draws, "%d/%d", f.drawCalls, f.quads);
-        std::printf("%-21s %15s %6s %15s %15s %8s %11s %8.1f %6.1f %9.1f %6.3f\n", name.c_str(),
-                    cold, versus, there, back, frame, draws, cpu, ratio(cpu, bareCpu),
+        std::printf("%-21s %15s %6s %15s %15s %8s %11s %8.1f %6.1f %9.1f %6.3f %7.1f\n",
+                    name.c_str(), cold, versus, there, back, frame, draws, cpu, ratio(cpu, bareCpu),
                     f.gameSecondsPerWallSecond / 1e3,
-                    ratio(f.gameSecondsPerWallSecond, bare.gameSecondsPerWallSecond));
+                    ratio(f.gameSecondsPerWallSecond, bare.gameSecondsPerWallSecond),
+                    f.pictureMegabytes);
     }
     std::printf("peak resident memory of this run: %.1f MB\n",
                 static_cast<double>(bench::peakResidentBytes()) / (1 << 20));

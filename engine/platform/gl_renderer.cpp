@@ -206,7 +206,8 @@ void GlRenderer::drawQuad(const Texture& texture, const Quad& quad, BlendMode bl
     // Fully transparent quads change nothing in either blend mode.
     if (quad.color.a == 0) return;
     std::uint64_t uploads = textures_->uploadCount();
-    GLuint name = textures_->textureFor(texture);
+    GlTextureStore::Region region;
+    GLuint name = textures_->textureFor(texture, &region);
     // An upload binds the new texture.
     if (textures_->uploadCount() != uploads) boundTexture_ = 0;
     if (name == 0) return;
@@ -217,9 +218,11 @@ void GlRenderer::drawQuad(const Texture& texture, const Quad& quad, BlendMode bl
         batchBlend_ = blend;
     }
     const Color4B& c = quad.color;
+    // A picture in an atlas page: its texture coordinates map into its place there.
     for (int corner = 0; corner < 4; ++corner) {
-        vertices_.push_back({quad.corners[corner].x, quad.corners[corner].y, quad.uv[corner].x,
-                             quad.uv[corner].y, c.r, c.g, c.b, c.a});
+        vertices_.push_back({quad.corners[corner].x, quad.corners[corner].y,
+                             region.u + quad.uv[corner].x * region.width,
+                             region.v + quad.uv[corner].y * region.height, c.r, c.g, c.b, c.a});
     }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/resources/atlas.hpp"
 #include "engine/resources/texture.hpp"
 
 namespace cradle {
@@ -51,7 +52,23 @@ GlTextureStore::~GlTextureStore() {
     for (GLuint name : names_->live) glDeleteTextures(1, &name);
 }
 
-unsigned GlTextureStore::textureFor(const Texture& texture) {
+unsigned GlTextureStore::textureFor(const Texture& texture, Region* region) {
+    if (const auto& page = texture.atlasPage();
+        page && page->width() <= maxTextureSize_ && page->height() <= maxTextureSize_) {
+        unsigned name = pageTexture(*page);
+        // A member that turned out broken when the page was put together is reported when
+        // it is drawn itself, as a picture of its own would be.
+        if (name == 0 || texture.reportIfBroken()) return 0;
+        if (region) {
+            Rect place = texture.atlasRect();
+            auto pageWidth = static_cast<float>(page->width());
+            auto pageHeight = static_cast<float>(page->height());
+            *region = {place.origin.x / pageWidth, place.origin.y / pageHeight,
+                       place.size.width / pageWidth, place.size.height / pageHeight};
+        }
+        return name;
+    }
+    if (region) *region = Region();
     if (texture.gpuData) {
         auto* gpu = static_cast<GpuTexture*>(texture.gpuData.get());
         if (gpu->owner.lock() == names_) return gpu->name;
@@ -73,9 +90,27 @@ unsigned GlTextureStore::textureFor(const Texture& texture) {
         image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
         return 0;
     }
+    gpu->name = upload(image);
+    texture.gpuData = gpu;
+    return gpu->name;
+}
 
-    glGenTextures(1, &gpu->name);
-    glBindTexture(GL_TEXTURE_2D, gpu->name);
+unsigned GlTextureStore::pageTexture(const AtlasPage& page) {
+    if (page.gpuData) {
+        auto* gpu = static_cast<GpuTexture*>(page.gpuData.get());
+        if (gpu->owner.lock() == names_) return gpu->name;
+    }
+    auto gpu = std::make_shared<GpuTexture>();
+    gpu->owner = names_;
+    gpu->name = upload(page.compose());
+    page.gpuData = gpu;
+    return gpu->name;
+}
+
+unsigned GlTextureStore::upload(const Image& image) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -84,10 +119,9 @@ unsigned GlTextureStore::textureFor(const Texture& texture) {
     // Row 0 of the picture is its top row and lands at t = 0, matching the quads' v.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.rgba.data());
-    names_->live.insert(gpu->name);
+    names_->live.insert(name);
     ++uploads_;
-    texture.gpuData = gpu;
-    return gpu->name;
+    return name;
 }
 
 void GlTextureStore::collect() {

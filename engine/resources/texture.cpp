@@ -1,9 +1,11 @@
 #include "engine/resources/texture.hpp"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <vector>
 
+#include "engine/resources/atlas.hpp"
 #include "engine/resources/decode_pool.hpp"
 
 namespace cradle {
@@ -53,28 +55,38 @@ Ref<Texture> Texture::fromImage(std::string name, Image image) {
     return texture;
 }
 
-void Texture::noteBroken() const {
+void Texture::noteBroken(bool report) const {
     if (broken_) return;
     broken_ = true;
-    resources::reportMissing(name_, "broken PNG picture");
+    if (report)
+        resources::reportMissing(name_, "broken PNG picture");
+    else
+        brokenUnreported_ = true;
 }
 
-std::optional<Image> Texture::decodeNow(bool premultiply) const {
+bool Texture::reportIfBroken() const {
+    if (brokenUnreported_) {
+        brokenUnreported_ = false;
+        resources::reportMissing(name_, "broken PNG picture");
+    }
+    return broken_;
+}
+
+std::optional<Image> Texture::decodeNow(bool premultiply, bool report) const {
     if (!fromFile_ || broken_) return std::nullopt;
     auto bytes = fileBytes_;
     if (!bytes) {
         // Handed over to the GPU earlier; the copy there was lost.
         auto again = resources::read(name_);
         if (!again) {
-            resources::reportMissing(name_, "file not found or not readable");
-            broken_ = true;
+            noteBroken(report);
             return std::nullopt;
         }
         bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*again));
     }
     auto image = decodePngCounted(name_, *bytes);
     if (!image) {
-        noteBroken();
+        noteBroken(report);
         return std::nullopt;
     }
     if (premultiply) premultiplyInPlace(*image);
@@ -82,6 +94,7 @@ std::optional<Image> Texture::decodeNow(bool premultiply) const {
 }
 
 const Image& Texture::pixels() const {
+    reportIfBroken();
     if (decoded_ && (!fromFile_ || !image_.empty() || broken_)) return image_;
     if (job_) {
         // The pool's pixels are premultiplied; straight ones are wanted here.
@@ -100,22 +113,43 @@ Image Texture::takePixelsForUpload() const {
         premultiplyInPlace(copy);
         return copy;
     }
+    auto image = takePremultiplied(true);
+    return image ? std::move(*image) : Image();
+}
+
+std::optional<Image> Texture::takePixelsForPage() const { return takePremultiplied(false); }
+
+std::optional<Image> Texture::takePremultiplied(bool report) const {
+    if (!fromFile_) {
+        Image copy = image_;
+        premultiplyInPlace(copy);
+        return copy;
+    }
     std::optional<Image> image;
     if (job_) {
         auto job = std::move(job_);
         image = job->collect();
-        if (!image) noteBroken();
+        if (!image) noteBroken(report);
     } else if (!image_.empty()) {
         image = std::move(image_);
         premultiplyInPlace(*image);
     } else {
-        image = decodeNow(true);
+        image = decodeNow(true, report);
     }
     image_ = Image();
     decoded_ = true;
     // Decoded once, the file's bytes are not needed again unless the GPU copy is lost.
     fileBytes_.reset();
-    return image ? std::move(*image) : Image();
+    return image;
+}
+
+bool Texture::canJoinAtlas() const {
+    return fromFile_ && !broken_ && !empty() && !gpuData && !atlas_;
+}
+
+void Texture::joinAtlas(const std::shared_ptr<AtlasPage>& page, int x, int y) const {
+    atlas_ = page;
+    atlasRect_ = Rect(static_cast<float>(x), static_cast<float>(y), size_.width, size_.height);
 }
 
 void Texture::prefetch() const {
@@ -126,6 +160,8 @@ void Texture::prefetch() const {
 bool Texture::reusable() const { return fromFile_ && !broken_ && !empty(); }
 
 std::size_t Texture::pixelBytes() const {
+    if (atlas_)
+        return static_cast<std::size_t>(atlas_->width()) * static_cast<std::size_t>(atlas_->height()) * 4;
     return static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height) * 4;
 }
 
@@ -169,6 +205,19 @@ void TextureCache::purgeAll() {
     textures_.clear();
 }
 
+std::size_t TextureCache::pixelBytes() const {
+    std::size_t bytes = 0;
+    std::vector<const AtlasPage*> pages;
+    for (const auto& [name, texture] : textures_) {
+        if (const auto& page = texture->atlasPage()) {
+            if (std::find(pages.begin(), pages.end(), page.get()) != pages.end()) continue;
+            pages.push_back(page.get());
+        }
+        bytes += texture->pixelBytes();
+    }
+    return bytes;
+}
+
 void TextureCache::drop(const std::string& name) {
     textures_.erase(name);
     forget(name);
@@ -209,7 +258,13 @@ void TextureCache::trimKept(std::size_t budget) {
 
 void TextureCache::prefetch() {
     if (!prefetches()) return;
-    for (auto& [name, texture] : textures_) texture->prefetch();
+    std::vector<Ref<Texture>> screen;
+    screen.reserve(textures_.size());
+    for (auto& [name, texture] : textures_) {
+        texture->prefetch();
+        screen.push_back(texture);
+    }
+    if (packsAtlases_) packIntoPages(screen);
 }
 
 }  // namespace cradle

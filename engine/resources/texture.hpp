@@ -27,6 +27,7 @@
 
 namespace cradle {
 
+class AtlasPage;
 class DecodeJob;
 
 class Texture {
@@ -60,12 +61,28 @@ public:
     // True while decoded pixels (or a decode under way) are held in memory.
     bool holdsPixels() const { return job_ != nullptr || !image_.empty(); }
 
+    // --- atlas pages (engine/resources/atlas.hpp) --------------------------------------
+    // The page this picture is drawn from (none: a texture of its own), and its place there
+    // in pixels (origin top-left).
+    const std::shared_ptr<AtlasPage>& atlasPage() const { return atlas_; }
+    Rect atlasRect() const { return atlasRect_; }
+    // A picture from a file, sound so far, not drawn yet and in no page.
+    bool canJoinAtlas() const;
+    // For the page: the pixels premultiplied, handed over like `takePixelsForUpload`, but a
+    // broken picture is reported only when it is drawn itself (`reportIfBroken`).
+    std::optional<Image> takePixelsForPage() const;
+    // True (after reporting it once) when the picture turned out broken.
+    bool reportIfBroken() const;
+    // Called by `packIntoPages`: the picture is drawn from `page`, its top-left at (x, y).
+    void joinAtlas(const std::shared_ptr<AtlasPage>& page, int x, int y) const;
+
     // Loaded from a file that could be read and whose pixels, if decoded, were sound: such
     // a picture may be kept for a later screen.
     bool reusable() const;
     // The file's stamp when it was read (for telling whether it changed since).
     const std::optional<resources::FileStamp>& fileStamp() const { return stamp_; }
-    // Bytes the picture takes once decoded or uploaded (width x height x 4).
+    // Bytes the picture takes once decoded or uploaded (width x height x 4); for a picture
+    // in an atlas page, the whole page's, which lives as long as any of its pictures.
     std::size_t pixelBytes() const;
 
     // A unique number, for batching draws that share a texture.
@@ -83,9 +100,11 @@ protected:
 
 private:
     // Decodes the file (re-reading it when its bytes were let go) on this thread;
-    // premultiplied or straight. Reports a broken picture once.
-    std::optional<Image> decodeNow(bool premultiply) const;
-    void noteBroken() const;
+    // premultiplied or straight. A broken picture is reported once (or, unless `report`,
+    // noted for `reportIfBroken`).
+    std::optional<Image> decodeNow(bool premultiply, bool report = true) const;
+    std::optional<Image> takePremultiplied(bool report) const;
+    void noteBroken(bool report = true) const;
 
     std::string name_;
     Size size_;
@@ -96,6 +115,9 @@ private:
     mutable Image image_;
     mutable bool decoded_ = false;
     mutable bool broken_ = false;
+    mutable bool brokenUnreported_ = false;
+    mutable std::shared_ptr<AtlasPage> atlas_;
+    mutable Rect atlasRect_;
     std::uint64_t id_;
 };
 
@@ -118,6 +140,8 @@ public:
     void drop(const std::string& name);
     bool contains(const std::string& name) const { return textures_.count(name) > 0; }
     size_t size() const { return textures_.size(); }
+    // Decoded bytes of the cached pictures (each page counted once).
+    std::size_t pixelBytes() const;
 
     // --- pictures kept across purges --------------------------------------------------
     // After a purge and the build of the next screen: the kept pictures it did not take
@@ -134,14 +158,16 @@ public:
     // Starts decoding, in the pool, every cached picture that will need its pixels; does
     // nothing unless something that draws has asked for it (`addDrawer`).
     void prefetch();
-    // Renderers say that they exist: prefetching pays only where pictures are drawn.
+    // Renderers say that they exist: prefetching pays only where pictures are drawn. The
+    // small pictures of a prefetched screen are also packed into atlas pages.
     void addDrawer() { ++drawers_; }
     void removeDrawer() {
         if (drawers_ > 0) --drawers_;
     }
     bool prefetches() const { return drawers_ > 0; }
+    void setPacksAtlases(bool packs) { packsAtlases_ = packs; }
 
-    static constexpr std::size_t kDefaultKeptBudget = 24u << 20;
+    static constexpr std::size_t kDefaultKeptBudget = 12u << 20;
 
 private:
     struct Kept {
@@ -157,6 +183,7 @@ private:
     std::size_t keptBytes_ = 0;
     std::uint64_t purges_ = 0;
     int drawers_ = 0;
+    bool packsAtlases_ = true;
 };
 
 }  // namespace cradle

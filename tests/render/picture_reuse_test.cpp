@@ -42,12 +42,14 @@ protected:
     PictureRowScreen() = default;
 };
 
-class PictureReuseTest : public RenderTest {
+class PictureReuseTest : public RenderTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
         if (IsSkipped() || HasFatalFailure()) return;
         TextureCache::instance().releaseKept();
+        // With and without atlas pages; uploads count pictures only without.
+        TextureCache::instance().setPacksAtlases(packsAtlases());
         folder.writePng("shared.png", 8, 8, PngKind::Rgb);
         folder.writePng("first.png", 8, 8, PngKind::Rgba);
         folder.writePng("second.png", 8, 8, PngKind::Palette);
@@ -55,8 +57,15 @@ protected:
         screen("Reuse_Second_Screen", {"shared.png", "second.png"});
     }
     void TearDown() override {
+        TextureCache::instance().setPacksAtlases(true);
         TextureCache::instance().setKeptBudget(TextureCache::kDefaultKeptBudget);
         TextureCache::instance().releaseKept();
+    }
+
+    bool packsAtlases() const { return GetParam(); }
+    // Uploads in the frame just drawn, when each picture has a texture of its own.
+    void expectUploads(int pictures) {
+        if (!packsAtlases()) EXPECT_EQ(renderer().frameStats().textureUploads, pictures);
     }
 
     void screen(const std::string& name, std::vector<std::string> pictures) {
@@ -93,7 +102,8 @@ protected:
     Harness harness;
 };
 
-TEST_F(PictureReuseTest, TheFirstFrameOfANewScreenDrawsPicturesDecodedAheadInThePool) {
+TEST_P(PictureReuseTest, TheFirstFrameOfANewScreenDrawsPicturesDecodedAheadInThePool) {
+    const int sharedBefore = decodes("shared.png"), firstBefore = decodes("first.png");
     ASSERT_TRUE(SceneManager::openByName("Reuse_First_Screen"));
     for (const char* picture : {"shared.png", "first.png"}) {
         auto texture = TextureCache::instance().get(picture);
@@ -103,15 +113,16 @@ TEST_F(PictureReuseTest, TheFirstFrameOfANewScreenDrawsPicturesDecodedAheadInThe
     Image image = render([](Canvas& canvas) { Director::instance().draw(canvas); });
     EXPECT_TRUE(colorNear(shownAt(image, 0), drawnColour(PngKind::Rgb)));
     EXPECT_TRUE(colorNear(shownAt(image, 1), drawnColour(PngKind::Rgba)));
-    EXPECT_EQ(decodes("shared.png"), 1);
-    EXPECT_EQ(decodes("first.png"), 1);
-    EXPECT_EQ(renderer().frameStats().textureUploads, 2);
+    EXPECT_EQ(decodes("shared.png"), sharedBefore + 1);
+    EXPECT_EQ(decodes("first.png"), firstBefore + 1);
+    expectUploads(2);
+    if (packsAtlases()) EXPECT_EQ(renderer().frameStats().drawCalls, 1) << "one page, one draw";
     for (const char* picture : {"shared.png", "first.png"})
         EXPECT_FALSE(TextureCache::instance().get(picture)->holdsPixels())
             << picture << " keeps no pixels once uploaded";
 }
 
-TEST_F(PictureReuseTest, ASwitchDecodesNoPictureTwiceThatTheNewScreenStillUses) {
+TEST_P(PictureReuseTest, ASwitchDecodesNoPictureTwiceThatTheNewScreenStillUses) {
     show("Reuse_First_Screen");
     const int sharedBefore = decodes("shared.png"), firstBefore = decodes("first.png");
     const int secondBefore = decodes("second.png");
@@ -119,7 +130,7 @@ TEST_F(PictureReuseTest, ASwitchDecodesNoPictureTwiceThatTheNewScreenStillUses) 
     Image image = show("Reuse_Second_Screen");
     EXPECT_EQ(decodes("shared.png"), sharedBefore) << "the picture both screens show";
     EXPECT_EQ(decodes("second.png"), secondBefore + 1);
-    EXPECT_EQ(renderer().frameStats().textureUploads, 1) << "only the new screen's own picture";
+    expectUploads(1);  // only the new screen's own picture
     EXPECT_TRUE(colorNear(shownAt(image, 0), drawnColour(PngKind::Rgb)));
     EXPECT_TRUE(colorNear(shownAt(image, 1), drawnColour(PngKind::Palette)));
     EXPECT_FALSE(TextureCache::instance().contains("first.png"))
@@ -136,7 +147,7 @@ TEST_F(PictureReuseTest, ASwitchDecodesNoPictureTwiceThatTheNewScreenStillUses) 
     EXPECT_EQ(renderer().frameStats().textureUploads, 0);
 }
 
-TEST_F(PictureReuseTest, APictureBothScreensShowIsNotDecodedAgainEvenWithNothingKept) {
+TEST_P(PictureReuseTest, APictureBothScreensShowIsNotDecodedAgainEvenWithNothingKept) {
     TextureCache::instance().setKeptBudget(0);
     show("Reuse_First_Screen");
     const int before = decodes("shared.png");
@@ -146,7 +157,7 @@ TEST_F(PictureReuseTest, APictureBothScreensShowIsNotDecodedAgainEvenWithNothing
     EXPECT_EQ(TextureCache::instance().keptCount(), 0u) << "first.png went";
 }
 
-TEST_F(PictureReuseTest, APictureWhoseFileChangedIsReadAndDecodedAgain) {
+TEST_P(PictureReuseTest, APictureWhoseFileChangedIsReadAndDecodedAgain) {
     show("Reuse_First_Screen");
     show("Reuse_Second_Screen");
     ASSERT_TRUE(TextureCache::instance().isKept("first.png"));
@@ -161,10 +172,10 @@ TEST_F(PictureReuseTest, APictureWhoseFileChangedIsReadAndDecodedAgain) {
     EXPECT_EQ(decodes("first.png"), before + 1);
 }
 
-TEST_F(PictureReuseTest, KeptPicturesStayWithinTheBudgetAndGoUnderPressure) {
-    // Room for one 8 x 8 picture.
-    TextureCache::instance().setKeptBudget(8 * 8 * 4);
+TEST_P(PictureReuseTest, KeptPicturesStayWithinTheBudgetAndGoUnderPressure) {
     show("Reuse_First_Screen");
+    // Room for first.png (or its page) alone.
+    TextureCache::instance().setKeptBudget(TextureCache::instance().get("first.png")->pixelBytes());
     const int gpuOnFirst = renderer().gpuTextureCount();
     show("Reuse_Second_Screen");
     EXPECT_TRUE(TextureCache::instance().isKept("first.png"));
@@ -196,7 +207,7 @@ TEST_F(PictureReuseTest, KeptPicturesStayWithinTheBudgetAndGoUnderPressure) {
     EXPECT_EQ(decodes("first.png"), before + 2);
 }
 
-TEST_F(PictureReuseTest, MissingAndBrokenPicturesAreReportedOnEveryVisitWhenFirstDrawn) {
+TEST_P(PictureReuseTest, MissingAndBrokenPicturesAreReportedOnEveryVisitWhenFirstDrawn) {
     LogCapture log;
     folder.writeFile("broken.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x08\0\0\0\x08", 24) +
                                        "not the rest of a picture");
@@ -223,7 +234,7 @@ TEST_F(PictureReuseTest, MissingAndBrokenPicturesAreReportedOnEveryVisitWhenFirs
     EXPECT_FALSE(TextureCache::instance().isKept("broken.png"));
 }
 
-TEST_F(PictureReuseTest, APictureWhoseGpuCopyWasLostIsDecodedFromItsFileAgain) {
+TEST_P(PictureReuseTest, APictureWhoseGpuCopyWasLostIsDecodedFromItsFileAgain) {
     show("Reuse_First_Screen");
     auto texture = TextureCache::instance().get("first.png");
     ASSERT_FALSE(texture->holdsPixels());
@@ -236,11 +247,16 @@ TEST_F(PictureReuseTest, APictureWhoseGpuCopyWasLostIsDecodedFromItsFileAgain) {
         other->beginFrame({200, 200}, 200, 200, {0, 0, 0, 255});
         Director::instance().draw(*other);
         other->endFrame();
-        EXPECT_EQ(other->frameStats().textureUploads, 2);
+        EXPECT_EQ(other->frameStats().textureUploads, packsAtlases() ? 1 : 2);
     }
     EXPECT_EQ(decodes("first.png"), before + 1);
     EXPECT_FALSE(texture->holdsPixels());
 }
+
+INSTANTIATE_TEST_SUITE_P(Pages, PictureReuseTest, ::testing::Values(false, true),
+                         [](const auto& info) {
+                             return std::string(info.param ? "InAtlasPages" : "OwnTextures");
+                         });
 
 }  // namespace
 }  // namespace cradle::testing
