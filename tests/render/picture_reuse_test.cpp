@@ -207,28 +207,42 @@ TEST_P(PictureReuseTest, KeptPicturesStayWithinTheBudgetAndGoUnderPressure) {
     EXPECT_EQ(decodes("first.png"), before + 2);
 }
 
-TEST_P(PictureReuseTest, MissingAndBrokenPicturesAreReportedOnEveryVisitWhenFirstDrawn) {
+TEST_P(PictureReuseTest, AMissingPictureIsReportedOnEveryVisitWhenTheScreenIsBuilt) {
     LogCapture log;
-    folder.writeFile("broken.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x08\0\0\0\x08", 24) +
-                                       "not the rest of a picture");
-    screen("Reuse_Faulty_Screen", {"absent.png", "broken.png"});
+    screen("Reuse_Missing_Screen", {"absent.png", "shared.png"});
     for (int visit = 1; visit <= 2; ++visit) {
         SCOPED_TRACE("visit " + std::to_string(visit));
         const size_t mark = harness.mark();
-        ASSERT_TRUE(SceneManager::openByName("Reuse_Faulty_Screen"));
+        ASSERT_TRUE(SceneManager::openByName("Reuse_Missing_Screen"));
         auto missing = harness.eventsOf("missing", mark);
-        ASSERT_EQ(missing.size(), 1u) << "the absent file, when the screen is built";
+        ASSERT_EQ(missing.size(), 1u);
         EXPECT_EQ(missing[0].text("file"), "absent.png");
-
         harness.frame();
         render([](Canvas& canvas) { Director::instance().draw(canvas); });
-        missing = harness.eventsOf("missing", mark);
-        ASSERT_EQ(missing.size(), 2u) << "the broken one, when first drawn";
-        EXPECT_EQ(missing[1].text("file"), "broken.png");
-        EXPECT_EQ(missing[1].frame, harness.director().frame());
+        EXPECT_EQ(harness.eventsOf("missing", mark).size(), 1u);
+        show("Reuse_First_Screen");
+    }
+    EXPECT_FALSE(TextureCache::instance().isKept("absent.png"));
+}
 
+TEST_P(PictureReuseTest, ABrokenPictureIsReportedOnEveryVisitWhenFirstDrawn) {
+    LogCapture log;
+    folder.writeFile("broken.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x08\0\0\0\x08", 24) +
+                                       "not the rest of a picture");
+    screen("Reuse_Broken_Screen", {"broken.png", "shared.png"});
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE("visit " + std::to_string(visit));
+        const size_t mark = harness.mark();
+        ASSERT_TRUE(SceneManager::openByName("Reuse_Broken_Screen"));
+        harness.frame();
+        EXPECT_TRUE(harness.eventsOf("missing", mark).empty()) << "not before it is drawn";
         render([](Canvas& canvas) { Director::instance().draw(canvas); });
-        EXPECT_EQ(harness.eventsOf("missing", mark).size(), 2u) << "once a visit";
+        auto missing = harness.eventsOf("missing", mark);
+        ASSERT_EQ(missing.size(), 1u) << "when first drawn";
+        EXPECT_EQ(missing[0].text("file"), "broken.png");
+        EXPECT_EQ(missing[0].frame, harness.director().frame());
+        render([](Canvas& canvas) { Director::instance().draw(canvas); });
+        EXPECT_EQ(harness.eventsOf("missing", mark).size(), 1u) << "once a visit";
         show("Reuse_First_Screen");
     }
     EXPECT_FALSE(TextureCache::instance().isKept("broken.png"));
