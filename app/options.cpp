@@ -94,8 +94,28 @@ const std::vector<OptionRow>& optionTable() {
              if (!options.randomSeed) return "takes a whole number of 0 or more";
              return {};
          }},
-        {"--autoplay", nullptr, "play the whole story by touches, then exit",
+        {"--autoplay", nullptr,
+         "play the whole story by touches as a child would (meal to baby dress-up, then the "
+         "bedtime), then exit",
          flag(&Options::autoplay)},
+        {"--monkey", "N", "make N random touches on whatever screen runs (with --autoplay: mixed in)",
+         [](Options& options, std::string_view value) -> std::optional<std::string> {
+             auto count = parseUnsigned(value);
+             if (!count || *count < 1 || *count > 1000000000ull)
+                 return "takes a whole number of touches from 1 to 1000000000";
+             options.monkey = static_cast<long long>(*count);
+             return {};
+         }},
+        {"--child", "boy|girl", "the baby chosen before the first screen (default: boy)",
+         [](Options& options, std::string_view value) -> std::optional<std::string> {
+             if (value == "boy")
+                 options.childIndex = 1;
+             else if (value == "girl")
+                 options.childIndex = 2;
+             else
+                 return "takes boy or girl";
+             return {};
+         }},
         {"--max-seconds", "S", "end the run after S seconds of game time",
          [](Options& options, std::string_view value) -> std::optional<std::string> {
              options.maxSeconds = parseNumber(value);

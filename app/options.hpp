@@ -30,7 +30,9 @@ struct Options {
     std::string resources;  // "" found beside the binary or in the source tree
     std::optional<std::uint64_t> randomSeed;
     bool autoplay = false;
+    std::optional<long long> monkey;  // random touches
     std::optional<double> maxSeconds;  // game seconds
+    int childIndex = 1;                // --child: 1 boy (the default), 2 girl
     bool help = false;
     bool version = false;
 };

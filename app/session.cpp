@@ -49,7 +49,7 @@ int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream
     trace::emit("start", {{"window", std::vector<double>{window.width, window.height}}});
 
     // With --screen the named screen is the first scene, instead of the level menu.
-    if (!GameApp::instance().applicationDidFinishLaunching(setup.screen)) {
+    if (!GameApp::instance().applicationDidFinishLaunching(setup.screen, setup.childIndex)) {
         if (setup.screen.empty())
             err << "cradle: start-up failed: the level menu could not be built\n";
         else
@@ -59,17 +59,29 @@ int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream
     }
 
     int status = 0;
-    if (setup.script) {
+    auto shot = [&](const std::string& name) -> std::optional<std::string> {
+        std::filesystem::path file =
+            setup.shotsFolder.empty() ? std::filesystem::path(name) : setup.shotsFolder / name;
+        if (auto error = platform.writeShot(file)) return error;
+        trace::emit("shot", {{"file", file.string()}});
+        return {};
+    };
+    if (setup.machine) {
+        MachinePlayHooks hooks;
+        hooks.background = applicationToBackground;
+        hooks.foreground = applicationToForeground;
+        // Autoplay's screenshots only when a folder was asked for.
+        if (!setup.shotsFolder.empty()) hooks.shot = shot;
+        if (auto failure = playByMachine(harness, *setup.machine, hooks)) {
+            err << "cradle: " << (setup.machine->autoplay ? "autoplay" : "monkey") << ": "
+                << *failure << "\n";
+            status = 1;
+        }
+    } else if (setup.script) {
         ScriptHooks hooks;
         hooks.background = applicationToBackground;
         hooks.foreground = applicationToForeground;
-        hooks.shot = [&](const std::string& name) -> std::optional<std::string> {
-            std::filesystem::path file =
-                setup.shotsFolder.empty() ? std::filesystem::path(name) : setup.shotsFolder / name;
-            if (auto error = platform.writeShot(file)) return error;
-            trace::emit("shot", {{"file", file.string()}});
-            return {};
-        };
+        hooks.shot = shot;
         ScriptPlayer player(harness, hooks);
         if (auto error = player.play(*setup.script)) {
             err << "cradle: " << *error << "\n";
@@ -82,6 +94,12 @@ int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream
         while (!director.hasEnded()) harness.frame();
     }
     endRun(director);
+    // A trace that was asked for and not written is a failed run, whatever else went well.
+    if (setup.trace && trace::outputFailed()) {
+        err << "cradle: the trace could not be written (is the disk full or the output "
+               "closed?)\n";
+        status = 1;
+    }
     return status;
 }
 

@@ -12,6 +12,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/machine_player.hpp"
 #include "app/script.hpp"
 #include "engine/core/math.hpp"
 
@@ -34,6 +35,8 @@ struct SessionSetup {
     std::filesystem::path shotsFolder;  // "" the current folder
     std::string screen;                 // "" stay on the level menu
     std::optional<double> maxSeconds;   // game seconds
+    std::optional<MachinePlay> machine; // autoplay and/or the monkey, instead of a script
+    int childIndex = 1;                 // the baby chosen before the first screen: 1 boy, 2 girl
 };
 
 // Runs the game; the exit status (0 normal end, 1 when the run could not go on), with the

@@ -22,6 +22,7 @@ TEST(Options, NoArgumentsIsTheWindowAtTheLevelMenu) {
     EXPECT_TRUE(options.screen.empty());
     EXPECT_FALSE(options.randomSeed);
     EXPECT_FALSE(options.maxSeconds);
+    EXPECT_EQ(options.childIndex, 1);
 }
 
 TEST(Options, EachOptionSetsItsField) {
@@ -60,9 +61,12 @@ TEST(Options, EachOptionSetsItsField) {
         {{"--random-seed", "42"}, [](const Options& o) { return o.randomSeed == 42u; }, "seed"},
         {{"--random-seed", "0"}, [](const Options& o) { return o.randomSeed == 0u; }, "seed 0"},
         {{"--autoplay"}, [](const Options& o) { return o.autoplay; }, "autoplay"},
+        {{"--monkey", "250"}, [](const Options& o) { return o.monkey == 250; }, "monkey"},
         {{"--max-seconds", "2.5"},
          [](const Options& o) { return o.maxSeconds == 2.5; },
          "max seconds"},
+        {{"--child", "girl"}, [](const Options& o) { return o.childIndex == 2; }, "child girl"},
+        {{"--child=boy"}, [](const Options& o) { return o.childIndex == 1; }, "child boy"},
         {{"--help"}, [](const Options& o) { return o.help; }, "help"},
         {{"--version"}, [](const Options& o) { return o.version; }, "version"},
         {{"--headless", "--script", "a", "--trace", "b", "--shots", "c"},
@@ -106,7 +110,12 @@ TEST(Options, BadOptionsAreErrorsThatNameTheOption) {
          "option '--max-seconds' takes a number of seconds greater than 0 (got 'inf')"},
         {{"--max-seconds", "3s"},
          "option '--max-seconds' takes a number of seconds greater than 0 (got '3s')"},
+        {{"--monkey", "0"},
+         "option '--monkey' takes a whole number of touches from 1 to 1000000000 (got '0')"},
         {{"--headless=yes"}, "option '--headless' takes no value"},
+        {{"--child", "Girl"}, "option '--child' takes boy or girl (got 'Girl')"},
+        {{"--child", "2"}, "option '--child' takes boy or girl (got '2')"},
+        {{"--child"}, "option '--child' needs a value: --child boy|girl"},
         {{"--trace", "a", "--trace", "b"}, "option '--trace' is given twice"},
     };
     for (const auto& c : cases) {
@@ -121,7 +130,7 @@ TEST(Options, UsageListsEveryOption) {
     for (const char* name :
          {"--headless", "--window WxH", "--script FILE", "--trace FILE", "--shots DIR",
           "--screen NAME", "--settings FILE", "--resources DIR", "--random-seed N", "--autoplay",
-          "--max-seconds S", "--help", "--version"})
+          "--monkey N", "--child boy|girl", "--max-seconds S", "--help", "--version"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     EXPECT_EQ(versionText().rfind("cradle ", 0), 0u);
 }

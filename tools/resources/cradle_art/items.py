@@ -688,6 +688,44 @@ def _turn_hue(img, turn):
     return out
 
 
+@drawer('kit:bottle')
+def pump_bottle(arg, name, w, h):
+    """A pump bottle in the colour the manifest names (bubble bath pink, shampoo mint);
+    variant 1 is squeezed: the bottle squashed down a little, its pump pressed."""
+    colour, _, variant = arg.partition(':')
+    glyph = emoji_font.glyph(EMOJI_FOR['kit:bottle'])
+    glyph = _turn_hue(glyph, _hue_turn_to(glyph, colour))
+    pic = Picture(w, h)
+    s = min(w * 0.9 / glyph.width, h * 0.9 / glyph.height)
+    gw, gh = glyph.width * s, glyph.height * s
+    if variant == '1':
+        gw, gh = gw * 1.06, gh * 0.88
+    # Standing on the same bottom line in both variants, so a squeeze does not jump.
+    bottom = (h - glyph.height * s) / 2
+    pic.image(glyph, w / 2, bottom + gh / 2, gw, gh)
+    return pic
+
+
+def _hue_turn_to(img, colour):
+    """The turn (PIL hue units, 0..255) that brings the glyph's main colour to `colour`."""
+    import colorsys
+    r, g, b = (int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    target = colorsys.rgb_to_hsv(r, g, b)[0] * 256
+    # The glyph's main hue: the circular mean of its strongly coloured, opaque pixels.
+    hsv = img.convert('RGB').convert('HSV')
+    alpha = img.getchannel('A')
+    sx = sy = 0.0
+    for (hh, ss, vv), a in zip(hsv.getdata(), alpha.getdata()):
+        if a > 200 and ss > 90 and vv > 90:
+            angle = hh / 256 * 2 * math.pi
+            sx += math.cos(angle)
+            sy += math.sin(angle)
+    if sx == 0 and sy == 0:
+        return 0
+    base = (math.atan2(sy, sx) / (2 * math.pi) * 256) % 256
+    return int(round(target - base)) % 256
+
+
 def _pattern_layer(size, pattern):
     """White marks over the whole glyph; the caller keeps only those on the cloth."""
     from PIL import Image, ImageDraw
@@ -1545,4 +1583,39 @@ def oven(arg, name, w, h):
     ui.heart(pic, 110, 290, 22, '#ffb3c7')
     ui.heart(pic, 310, 290, 22, '#ffb3c7')
     ui.star(pic, 210, 292, 26, 12, '#ffe28a', stroke='#e0b64a', width=3)
+    return pic
+
+
+@drawer('kit:baby_scale')
+def baby_scale(arg, name, w, h):
+    # A baby scale seen from the front: a base on little feet, the weighing tray the baby
+    # lies in (y 40 to 330), and behind it a column up to the display head (y 590 to 750),
+    # where the screen writes "Weight" at y 725 and the reading at y 645, above the head of
+    # the baby lying on the tray.
+    pic = Picture(w, h)
+    body, line, glass = '#eef6ff', '#5f8fb8', '#d8f3dc'
+    for x in (60, w - 60):                                      # feet
+        pic.rect(x - 30, 0, 60, 26, fill='#9bbad6', stroke=line, width=4, radius=10)
+    pic.rect(w / 2 - 40, 300, 80, 300, fill=body, stroke=line, width=5, radius=16)   # column
+    pic.rect(24, 20, w - 48, 80, fill=body, stroke=line, width=5, radius=30)         # base
+    pic.smooth([(10, 330), (w - 10, 330), (w - 40, 120), (w / 2, 90), (40, 120)],
+               fill='#ffffff', stroke=line, width=5, tension=0.35)                   # tray
+    pic.ellipse(w / 2, 318, w / 2 - 20, 16, fill='#e3f0fb')
+    pic.rect(30, 590, w - 60, 160, fill=body, stroke=line, width=6, radius=30)       # head
+    pic.rect(60, 605, w - 120, 130, fill=glass, stroke=P.mix(glass, P.INK, 0.4), width=4, radius=16)
+    pic.ellipse(110, 720, 30, 8, fill=(1, 1, 1, 0.7), angle=-8)
+    return pic
+
+
+@drawer('kit:spoon')
+def spoon(arg, name, w, h):
+    # A spoon lying with its bowl low and to the left (the syrup sits in it at (302, 109))
+    # and its handle rising to the right.
+    pic = Picture(w, h)
+    steel, line = '#dfe5ec', '#7b8796'
+    pic.line([(330, 125), (480, 262)], stroke=line, width=22)
+    pic.line([(330, 125), (480, 262)], stroke=steel, width=14)
+    pic.circle(480, 262, 11, fill=steel, stroke=line, width=4)
+    pic.ellipse(302, 108, 44, 30, fill=steel, stroke=line, width=5, angle=35)
+    pic.ellipse(298, 112, 30, 18, fill='#f4f7fa', angle=35)
     return pic
