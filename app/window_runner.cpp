@@ -4,7 +4,9 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
+#include <utility>
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/director.hpp"
@@ -37,8 +39,12 @@ void installSound(std::unique_ptr<SdlAudioBackend> sound, const std::string& err
 
 class WindowPlatform : public RunnerPlatform, public PlatformEventSink {
   public:
-    WindowPlatform(std::unique_ptr<SdlWindow> window, std::unique_ptr<GlRenderer> renderer)
-        : window_(std::move(window)), renderer_(std::move(renderer)), input_(window_->points()) {
+    WindowPlatform(std::unique_ptr<SdlWindow> window, std::unique_ptr<GlRenderer> renderer,
+                   std::function<void()> firstFrameShown)
+        : window_(std::move(window)),
+          renderer_(std::move(renderer)),
+          input_(window_->points()),
+          firstFrameShown_(std::move(firstFrameShown)) {
         frameTicks_ = SDL_GetPerformanceFrequency() / 60;
         nextFrame_ = SDL_GetPerformanceCounter();
     }
@@ -53,6 +59,7 @@ class WindowPlatform : public RunnerPlatform, public PlatformEventSink {
     void afterFrame() override {
         draw();
         window_->present();
+        if (firstFrameShown_) std::exchange(firstFrameShown_, nullptr)();
         startOrJoinSound();
         readEvents();
         // While minimised nothing is drawn or stepped; wait for the window to come back.
@@ -140,6 +147,7 @@ class WindowPlatform : public RunnerPlatform, public PlatformEventSink {
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<GlRenderer> renderer_;
     SdlInput input_;
+    std::function<void()> firstFrameShown_;
     bool soundStarted_ = false;
     std::future<std::unique_ptr<SdlAudioBackend>> sound_;
     std::string soundError_;  // written by the opening thread, read after it is done
@@ -168,7 +176,7 @@ int runWindow(const Options& options, const SessionSetup& setup, std::ostream& e
 
     int status;
     {
-        WindowPlatform platform(std::move(window), std::move(renderer));
+        WindowPlatform platform(std::move(window), std::move(renderer), setup.firstFrameShown);
         status = runSession(platform, setup, err);
     }
     // Back to silence before SDL goes; the GL objects went with the platform, while its
