@@ -1,10 +1,12 @@
 // Memory over many screen switches: round trips from the level menu to each written screen
 // in turn and back, every frame drawn into an offscreen target as a window would draw it.
 // The process reads its own resident memory after every round trip, always back on the
-// level menu. The baseline is the median of the readings after round trips 10 to 17 (every
-// screen's pictures seen, the caches full), the end figure the median of the last eight;
-// the difference is the drift. Medians, because the driver's own threads make a single
-// reading wander by a megabyte or two either way, while a leak grows with every trip.
+// level menu. The baseline is the median of the readings over two whole cycles of the
+// screens from round trip 10 on (every screen's pictures seen, the caches full), the end
+// figure the median over the last two cycles; the difference is the drift. Whole cycles,
+// because what the menu's memory looks like depends on the screen visited just before;
+// medians, because the driver's own threads make a single reading wander by a megabyte or
+// two either way, while a leak grows with every trip.
 //
 //   memory_drift_bench [--round-trips N] [--baseline-trips N] [--frames N] [--check MB]
 //
@@ -26,8 +28,8 @@ namespace {
 
 using namespace cradle;
 
-// Readings in each of the two medians.
-constexpr int kReadings = 8;
+// Cycles through the screens in each of the two medians.
+constexpr int kCycles = 2;
 
 double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
@@ -67,13 +69,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (baselineTrips < 1 || baselineTrips + 2 * kReadings > roundTrips || frames < 1) {
-        std::fprintf(stderr,
-                     "memory_drift_bench: need 1 <= baseline trips and room for %d readings "
-                     "after them and %d at the end\n",
-                     kReadings, kReadings);
-        return 2;
-    }
 
     bench::OffscreenStage stage;
     if (!stage.ready()) {
@@ -86,6 +81,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "memory_drift_bench: no written screen to visit\n");
         return 1;
     }
+    const int readings = kCycles * static_cast<int>(screens.size());
+    if (baselineTrips < 1 || baselineTrips + 2 * readings > roundTrips + 1 || frames < 1) {
+        std::fprintf(stderr,
+                     "memory_drift_bench: need 1 <= baseline trips and room for %d readings "
+                     "after them and %d at the end\n",
+                     readings, readings);
+        return 2;
+    }
     std::printf("memory_drift_bench: %s; %d round trips over %zu screens, %d frames a visit\n",
                 stage.description().c_str(), roundTrips, screens.size(), frames);
 
@@ -97,8 +100,8 @@ int main(int argc, char** argv) {
         visit(stage, screens[static_cast<size_t>(trip - 1) % screens.size()], frames);
         visit(stage, "LevelScreen", frames);
         double now = megabytes(bench::residentBytes());
-        if (trip >= baselineTrips && trip < baselineTrips + kReadings) early.push_back(now);
-        if (trip > roundTrips - kReadings) late.push_back(now);
+        if (trip >= baselineTrips && trip < baselineTrips + readings) early.push_back(now);
+        if (trip > roundTrips - readings) late.push_back(now);
         if (trip % 20 == 0 || trip == baselineTrips)
             std::printf("  after %3d round trips: %7.1f MB resident\n", trip, now);
     }
@@ -106,7 +109,7 @@ int main(int argc, char** argv) {
     double drift = end - baseline;
     std::printf("resident: %.1f MB at the start, %.1f MB after %d round trips (baseline), "
                 "%.1f MB after %d (medians of %d readings)\n",
-                megabytes(start), baseline, baselineTrips, end, roundTrips, kReadings);
+                megabytes(start), baseline, baselineTrips, end, roundTrips, readings);
     std::printf("drift: %+.2f MB; peak resident %.1f MB\n", drift,
                 megabytes(bench::peakResidentBytes()));
     bench::freshGame();

@@ -1,5 +1,9 @@
 #include "engine/resources/decode_pool.hpp"
 
+#if defined(__linux__)
+#include <pthread.h>
+#endif
+
 #include <algorithm>
 #include <map>
 
@@ -120,6 +124,10 @@ void DecodePool::shutdown() {
 }
 
 void DecodePool::work() {
+#if defined(__linux__)
+    // Named, so profilers and debuggers tell the workers from the render thread.
+    pthread_setname_np(pthread_self(), "cradle-decode");
+#endif
     for (;;) {
         std::shared_ptr<DecodeJob> job;
         {
