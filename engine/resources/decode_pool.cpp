@@ -19,7 +19,8 @@ struct DecodeCounts {
     std::map<std::string, int, std::less<>> byName;
 };
 DecodeCounts& decodeCounts() {
-    static DecodeCounts counts;
+    // Never destroyed, like the pool: a worker may still count while the process exits.
+    static DecodeCounts& counts = *new DecodeCounts;
     return counts;
 }
 
@@ -87,7 +88,11 @@ bool DecodeJob::finished() const {
 }
 
 DecodePool& DecodePool::instance() {
-    static DecodePool pool;
+    // Never destroyed: its idle workers wait on it until the process ends, as the GL
+    // driver's own threads do. Joining them from a static destructor would race the
+    // leak checker's look at every thread at exit, and a worker must never find its pool
+    // gone under it.
+    static DecodePool& pool = *new DecodePool;
     return pool;
 }
 
@@ -95,8 +100,6 @@ DecodePool::DecodePool() {
     unsigned cores = std::thread::hardware_concurrency();
     workerCount_ = static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMostWorkers));
 }
-
-DecodePool::~DecodePool() { shutdown(); }
 
 std::shared_ptr<DecodeJob> DecodePool::submit(
     std::string name, std::shared_ptr<const std::vector<std::uint8_t>> bytes) {

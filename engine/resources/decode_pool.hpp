@@ -8,8 +8,8 @@
 // the same moment as without the pool.
 //
 // Threading: `submit`, `collect` and `cancel` are called from the main thread only; the
-// workers start with the first job and are joined when the pool goes (at exit, or
-// `shutdown`). A job waited for before a worker took it is decoded by the waiting thread
+// workers start with the first job and wait for more until the process ends (or
+// `shutdown` joins them). A job waited for before a worker took it is decoded by the waiting thread
 // itself, so waiting never costs more than decoding.
 #pragma once
 
@@ -59,7 +59,6 @@ private:
 class DecodePool {
 public:
     static DecodePool& instance();
-    ~DecodePool();
     DecodePool(const DecodePool&) = delete;
     DecodePool& operator=(const DecodePool&) = delete;
 

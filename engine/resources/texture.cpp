@@ -162,6 +162,10 @@ bool Texture::reusable() const { return fromFile_ && !broken_ && !empty(); }
 std::size_t Texture::pixelBytes() const {
     if (atlas_)
         return static_cast<std::size_t>(atlas_->width()) * static_cast<std::size_t>(atlas_->height()) * 4;
+    return ownBytes();
+}
+
+std::size_t Texture::ownBytes() const {
     return static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height) * 4;
 }
 
@@ -199,7 +203,7 @@ void TextureCache::purgeAll() {
     for (auto& [name, texture] : textures_) {
         if (!texture->reusable()) continue;
         forget(name);
-        keptBytes_ += texture->pixelBytes();
+        countKept(*texture, +1);
         kept_.emplace(name, Kept{std::move(texture), purges_});
     }
     textures_.clear();
@@ -230,14 +234,34 @@ void TextureCache::setKeptBudget(std::size_t bytes) {
 
 void TextureCache::releaseKept() {
     kept_.clear();
+    keptPages_.clear();
     keptBytes_ = 0;
 }
 
 void TextureCache::forget(const std::string& name) {
     auto found = kept_.find(name);
     if (found == kept_.end()) return;
-    keptBytes_ -= found->second.texture->pixelBytes();
+    countKept(*found->second.texture, -1);
     kept_.erase(found);
+}
+
+void TextureCache::countKept(const Texture& texture, int change) {
+    const auto& page = texture.atlasPage();
+    if (!page) {
+        if (change > 0)
+            keptBytes_ += texture.pixelBytes();
+        else
+            keptBytes_ -= texture.pixelBytes();
+        return;
+    }
+    // A page costs its bytes while any of its pictures is kept, once however many are.
+    int& members = keptPages_[page.get()];
+    if (members == 0 && change > 0) keptBytes_ += texture.pixelBytes();
+    members += change;
+    if (members == 0) {
+        keptBytes_ -= texture.pixelBytes();
+        keptPages_.erase(page.get());
+    }
 }
 
 void TextureCache::trimKept(std::size_t budget) {

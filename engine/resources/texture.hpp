@@ -84,6 +84,8 @@ public:
     // Bytes the picture takes once decoded or uploaded (width x height x 4); for a picture
     // in an atlas page, the whole page's, which lives as long as any of its pictures.
     std::size_t pixelBytes() const;
+    // Its own width x height x 4, page or not.
+    std::size_t ownBytes() const;
 
     // A unique number, for batching draws that share a texture.
     std::uint64_t id() const { return id_; }
@@ -176,9 +178,12 @@ private:
     };
     void trimKept(std::size_t budget);
     void forget(const std::string& name);
+    // Adds (+1) or takes away (-1) a kept picture's bytes; a page's count once.
+    void countKept(const Texture& texture, int change);
 
     std::unordered_map<std::string, Ref<Texture>> textures_;
     std::unordered_map<std::string, Kept> kept_;
+    std::unordered_map<const AtlasPage*, int> keptPages_;  // kept pictures of each page
     std::size_t keptBudget_ = kDefaultKeptBudget;
     std::size_t keptBytes_ = 0;
     std::uint64_t purges_ = 0;
