@@ -16,6 +16,7 @@
 #include "app/window_runner.hpp"
 #include "bench/support/bench_stage.hpp"
 #include "engine/core/director.hpp"
+#include "engine/resources/texture.hpp"
 #include "engine/testing/harness.hpp"
 #include "shell/game_app.hpp"
 
@@ -23,9 +24,16 @@ namespace {
 
 using namespace cradle;
 
+// Each start-up begins as a new process would: no picture loaded or kept.
+void forgetPictures() {
+    TextureCache::instance().purgeAll();
+    TextureCache::instance().releaseKept();
+}
+
 // Seconds from opening the window to the first frame shown; nothing when no window opened.
 std::optional<double> windowStartUp() {
     bench::freshGame();
+    forgetPictures();
     app::Options options;
     options.window = app::WindowSize{640, 1136};
     app::SessionSetup setup;
@@ -43,6 +51,7 @@ std::optional<double> windowStartUp() {
 
 double headlessStartUp(bench::OffscreenStage& stage) {
     bench::freshGame();
+    forgetPictures();
     double start = bench::wallSeconds();
     {
         Harness harness({640, 1136});

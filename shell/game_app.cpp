@@ -45,7 +45,12 @@ bool GameApp::applicationDidFinishLaunching(const std::string& firstScreen, int 
     return true;
 }
 
-void GameApp::applicationDidEnterBackground() { Director::instance().pause(); }
+void GameApp::applicationDidEnterBackground() {
+    Director::instance().pause();
+    // In the background the system may reclaim memory at any moment: the pictures kept
+    // only for a later screen go first (the ones on screen stay).
+    TextureCache::instance().releaseKept();
+}
 
 void GameApp::applicationWillEnterForeground() { Director::instance().resume(); }
 

@@ -11,6 +11,7 @@
 #include "engine/core/director.hpp"
 #include "engine/core/layer.hpp"
 #include "engine/testing/harness.hpp"
+#include "shell/game_app.hpp"
 #include "shell/scene_manager.hpp"
 #include "tests/render/render_fixture.hpp"
 #include "tests/support/log_capture.hpp"
@@ -155,6 +156,19 @@ TEST_P(PictureReuseTest, APictureBothScreensShowIsNotDecodedAgainEvenWithNothing
     EXPECT_EQ(decodes("shared.png"), before);
     EXPECT_TRUE(colorNear(shownAt(image, 0), drawnColour(PngKind::Rgb)));
     EXPECT_EQ(TextureCache::instance().keptCount(), 0u) << "first.png went";
+}
+
+TEST_P(PictureReuseTest, GoingToTheBackgroundLetsTheKeptPicturesGoButNotThoseOnScreen) {
+    show("Reuse_First_Screen");
+    show("Reuse_Second_Screen");
+    ASSERT_TRUE(TextureCache::instance().isKept("first.png"));
+    const int before = decodes("second.png");
+    GameApp::instance().applicationDidEnterBackground();
+    EXPECT_EQ(TextureCache::instance().keptCount(), 0u);
+    GameApp::instance().applicationWillEnterForeground();
+    Image image = render([](Canvas& canvas) { Director::instance().draw(canvas); });
+    EXPECT_TRUE(colorNear(shownAt(image, 1), drawnColour(PngKind::Palette)));
+    EXPECT_EQ(decodes("second.png"), before);
 }
 
 TEST_P(PictureReuseTest, APictureWhoseFileChangedIsReadAndDecodedAgain) {
