@@ -8,6 +8,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -37,6 +38,8 @@ struct SessionSetup {
     std::optional<double> maxSeconds;   // game seconds
     std::optional<MachinePlay> machine; // autoplay and/or the monkey, instead of a script
     int childIndex = 1;                 // the baby chosen before the first screen: 1 boy, 2 girl
+    // Called once, when the first frame has been drawn and shown (benchmarks time start-up).
+    std::function<void()> firstFrameShown;
 };
 
 // Runs the game; the exit status (0 normal end, 1 when the run could not go on), with the
