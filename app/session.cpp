@@ -28,7 +28,7 @@ void endRun(Director& director) {
 
 void installSound(std::unique_ptr<AudioBackend> backend, const std::string& whyNone) {
     if (backend)
-        Audio::instance().setBackend(std::move(backend));
+        Audio::instance().joinBackend(std::move(backend));
     else
         log::warn("no sound: " + whyNone);
 }

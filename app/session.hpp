@@ -40,6 +40,8 @@ struct SessionSetup {
     std::optional<double> maxSeconds;   // game seconds
     std::optional<MachinePlay> machine; // autoplay and/or the monkey, instead of a script
     int childIndex = 1;                 // the baby chosen before the first screen: 1 boy, 2 girl
+    // Called once, when the first frame has been drawn and shown (benchmarks time start-up).
+    std::function<void()> firstFrameShown;
     // Asked after each frame of a run without a script: a script to play now (the page's
     // script call), or none. Played to its end, then the free run goes on.
     std::function<std::optional<Script>()> nextScript;
@@ -49,8 +51,9 @@ struct SessionSetup {
 // reason written to `err`.
 int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream& err);
 
-// Plays the game's sound through `backend` from now on; without one (no device), the game
-// goes on silent after one warning saying `whyNone`.
+// Plays the game's sound through `backend` from now on, brought to what the game asked for
+// so far; without one (no device), the game goes on silent after one warning saying
+// `whyNone`.
 void installSound(std::unique_ptr<AudioBackend> backend, const std::string& whyNone);
 
 // The application leaves the foreground: the game's hook, then the platform pauses all

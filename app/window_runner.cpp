@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <functional>
+#include <future>
+#include <utility>
+
 #include "app/director_events.hpp"
 #include "app/gl_view.hpp"
 
@@ -26,10 +31,19 @@ constexpr size_t kKeptEvents = 10000;
 
 class WindowPlatform : public RunnerPlatform, public DirectorEvents {
   public:
-    WindowPlatform(std::unique_ptr<SdlWindow> window, std::unique_ptr<GlRenderer> renderer)
-        : window_(std::move(window)), view_(std::move(renderer)), input_(window_->points()) {
+    WindowPlatform(std::unique_ptr<SdlWindow> window, std::unique_ptr<GlRenderer> renderer,
+                   std::function<void()> firstFrameShown)
+        : window_(std::move(window)),
+          view_(std::move(renderer)),
+          input_(window_->points()),
+          firstFrameShown_(std::move(firstFrameShown)) {
         frameTicks_ = SDL_GetPerformanceFrequency() / 60;
         nextFrame_ = SDL_GetPerformanceCounter();
+    }
+
+    ~WindowPlatform() override {
+        // A device still opening is waited for and closed again, before SDL goes.
+        if (sound_.valid()) sound_.get();
     }
 
     Size windowSize() const override { return window_->points(); }
@@ -37,6 +51,8 @@ class WindowPlatform : public RunnerPlatform, public DirectorEvents {
     void afterFrame() override {
         draw();
         window_->present();
+        if (firstFrameShown_) std::exchange(firstFrameShown_, nullptr)();
+        startOrJoinSound();
         readEvents();
         // While minimised nothing is drawn or stepped; wait for the window to come back.
         while (input_.inBackground() && !Director::instance().isEndRequested()) {
@@ -59,6 +75,25 @@ class WindowPlatform : public RunnerPlatform, public DirectorEvents {
         view_.drawWindow(windowSize(), pixels.width, pixels.height);
     }
 
+    // The sound device opens on a thread of its own once the first frame is shown: opening
+    // it takes a tenth of a second where there is no sound card, which the first frame need
+    // not wait for. The backend joins the game on this thread when it is ready.
+    void startOrJoinSound() {
+        if (!soundStarted_) {
+            soundStarted_ = true;
+            sound_ = std::async(std::launch::async, [this] {
+                auto sound = SdlAudioBackend::create(&soundError_);
+                // SDL keeps its error text per thread; a thread it did not make frees it here.
+                SDL_TLSCleanup();
+                return sound;
+            });
+            return;
+        }
+        if (!sound_.valid() || sound_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        installSound(sound_.get(), soundError_);
+    }
+
     void readEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) input_.handle(event, *this);
@@ -79,6 +114,10 @@ class WindowPlatform : public RunnerPlatform, public DirectorEvents {
     std::unique_ptr<SdlWindow> window_;
     GlView view_;
     SdlInput input_;
+    std::function<void()> firstFrameShown_;
+    bool soundStarted_ = false;
+    std::future<std::unique_ptr<SdlAudioBackend>> sound_;
+    std::string soundError_;  // written by the opening thread, read after it is done
     Uint64 frameTicks_ = 0;
     Uint64 nextFrame_ = 0;
 };
@@ -98,13 +137,9 @@ int runWindow(const Options& options, const SessionSetup& setup, std::ostream& e
     auto renderer = createRenderer(err);
     if (!renderer) return 1;
 
-    std::string error;
-    auto sound = SdlAudioBackend::create(&error);
-    installSound(std::move(sound), error);
-
     int status;
     {
-        WindowPlatform platform(std::move(window), std::move(renderer));
+        WindowPlatform platform(std::move(window), std::move(renderer), setup.firstFrameShown);
         status = runSession(platform, setup, err);
     }
     // Back to silence before SDL goes; the GL objects went with the platform, while its
