@@ -97,8 +97,14 @@ DecodePool& DecodePool::instance() {
 }
 
 DecodePool::DecodePool() {
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A page without threads (the browser build has none): no workers; each job is decoded
+    // on the main thread when its texture collects it, as a job no worker took is.
+    workerCount_ = 0;
+#else
     unsigned cores = std::thread::hardware_concurrency();
     workerCount_ = static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMostWorkers));
+#endif
 }
 
 std::shared_ptr<DecodeJob> DecodePool::submit(
@@ -107,7 +113,7 @@ std::shared_ptr<DecodeJob> DecodePool::submit(
     {
         std::lock_guard<std::mutex> lock(mutex_);
         queue_.push_back(job);
-        if (workers_.empty()) {
+        if (workers_.empty() && workerCount_ > 0) {
             stopping_ = false;
             for (int i = 0; i < workerCount_; ++i) workers_.emplace_back([this] { work(); });
         }
