@@ -19,7 +19,7 @@ using Apply = std::function<std::optional<std::string>(Options&, std::string_vie
 struct OptionRow {
     const char* name;
     const char* valueName;  // null: a flag without a value
-    const char* help;
+    const char* help;  // null: parsed, but not listed by --help, as it does not work yet
     Apply apply;
 };
 
@@ -94,8 +94,7 @@ const std::vector<OptionRow>& optionTable() {
              if (!options.randomSeed) return "takes a whole number of 0 or more";
              return {};
          }},
-        {"--autoplay", nullptr, "play the whole story by touches, then exit",
-         flag(&Options::autoplay)},
+        {"--autoplay", nullptr, nullptr, flag(&Options::autoplay)},
         {"--max-seconds", "S", "end the run after S seconds of game time",
          [](Options& options, std::string_view value) -> std::optional<std::string> {
              options.maxSeconds = parseNumber(value);
@@ -103,7 +102,8 @@ const std::vector<OptionRow>& optionTable() {
                  return "takes a number of seconds greater than 0";
              return {};
          }},
-        {"--help", nullptr, "print the options and exit", flag(&Options::help)},
+        {"--quiet", nullptr, "no closing line on what a headless run did", flag(&Options::quiet)},
+        {"--help", nullptr, "print the options and exit (also -h)", flag(&Options::help)},
         {"--version", nullptr, "print the version and exit", flag(&Options::version)},
     };
     return rows;
@@ -126,6 +126,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
     std::set<std::string_view> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
+        if (arg == "-h") arg = "--help";
         if (!arg.starts_with("--")) return OptionsError{"unexpected argument " + quoted(arg)};
         std::string_view name = arg;
         std::optional<std::string_view> inlineValue;
@@ -163,6 +164,7 @@ std::string usageText() {
         "usage: cradle [options]\n"
         "With no options, opens a window and starts at the level menu.\n\n";
     for (const auto& row : optionTable()) {
+        if (!row.help) continue;
         std::string left = std::string("  ") + row.name;
         if (row.valueName) left += std::string(" ") + row.valueName;
         left.resize(std::max<size_t>(left.size() + 2, 24), ' ');

@@ -2,7 +2,8 @@
 //
 // Parsing checks only the form of each option (a number where a number is due, a size
 // written WxH); whether a file, folder or screen exists is the runner's business. An
-// option may be written `--name VALUE` or `--name=VALUE`; each may be given once.
+// option may be written `--name VALUE` or `--name=VALUE`; each may be given once. `-h` is
+// `--help`.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +32,7 @@ struct Options {
     std::optional<std::uint64_t> randomSeed;
     bool autoplay = false;
     std::optional<double> maxSeconds;  // game seconds
+    bool quiet = false;                // no closing line after a headless run
     bool help = false;
     bool version = false;
 };

@@ -35,9 +35,16 @@ void applicationToForeground() {
     GameApp::instance().applicationWillEnterForeground();
 }
 
-int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream& err) {
+int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream& err,
+               SessionSummary* summary) {
     Harness harness(platform.windowSize(), setup.trace);
     Director& director = harness.director();
+    int shotsWritten = 0;
+    auto finish = [&](int status) {
+        endRun(director);
+        if (summary) *summary = {director.frame(), director.time(), shotsWritten};
+        return status;
+    };
     harness.setFrameHook([&] {
         platform.afterFrame();
         if (setup.maxSeconds && director.time() >= *setup.maxSeconds - kClockSlack &&
@@ -54,8 +61,7 @@ int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream
             err << "cradle: start-up failed: the level menu could not be built\n";
         else
             err << "cradle: the screen '" << setup.screen << "' could not be built\n";
-        endRun(director);
-        return 1;
+        return finish(1);
     }
 
     int status = 0;
@@ -68,6 +74,7 @@ int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream
                 setup.shotsFolder.empty() ? std::filesystem::path(name) : setup.shotsFolder / name;
             if (auto error = platform.writeShot(file)) return error;
             trace::emit("shot", {{"file", file.string()}});
+            ++shotsWritten;
             return {};
         };
         ScriptPlayer player(harness, hooks);
@@ -81,8 +88,7 @@ int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream
     } else {
         while (!director.hasEnded()) harness.frame();
     }
-    endRun(director);
-    return status;
+    return finish(status);
 }
 
 }  // namespace cradle::app

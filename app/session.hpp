@@ -7,6 +7,7 @@
 // after each frame (drawing, pacing, platform events) and how a screenshot is taken.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -36,9 +37,17 @@ struct SessionSetup {
     std::optional<double> maxSeconds;   // game seconds
 };
 
+// What a run did, for the headless runner's closing line.
+struct SessionSummary {
+    std::uint64_t frames = 0;  // the frame the run ended on
+    double seconds = 0;        // game seconds
+    int shotsWritten = 0;
+};
+
 // Runs the game; the exit status (0 normal end, 1 when the run could not go on), with the
-// reason written to `err`.
-int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream& err);
+// reason written to `err`. `summary`, when given, is filled in however the run ends.
+int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream& err,
+               SessionSummary* summary = nullptr);
 
 // The application leaves the foreground: the game's hook, then the platform pauses all
 // sound; and back: the sound resumes where it stopped, then the game's hook.

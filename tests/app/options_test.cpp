@@ -64,6 +64,8 @@ TEST(Options, EachOptionSetsItsField) {
          [](const Options& o) { return o.maxSeconds == 2.5; },
          "max seconds"},
         {{"--help"}, [](const Options& o) { return o.help; }, "help"},
+        {{"-h"}, [](const Options& o) { return o.help; }, "-h is --help"},
+        {{"--quiet"}, [](const Options& o) { return o.quiet; }, "quiet"},
         {{"--version"}, [](const Options& o) { return o.version; }, "version"},
         {{"--headless", "--script", "a", "--trace", "b", "--shots", "c"},
          [](const Options& o) {
@@ -86,7 +88,8 @@ TEST(Options, BadOptionsAreErrorsThatNameTheOption) {
     };
     const Case cases[] = {
         {{"--windw", "1x1"}, "unknown option '--windw'"},
-        {{"-h"}, "unexpected argument '-h'"},
+        {{"-x"}, "unexpected argument '-x'"},
+        {{"-h", "--help"}, "option '--help' is given twice"},
         {{"demo.script"}, "unexpected argument 'demo.script'"},
         {{"--window", "720"}, "option '--window' takes a size such as 640x1136 (got '720')"},
         {{"--window", "0x100"}, "option '--window' takes a size such as 640x1136 (got '0x100')"},
@@ -116,13 +119,15 @@ TEST(Options, BadOptionsAreErrorsThatNameTheOption) {
     }
 }
 
-TEST(Options, UsageListsEveryOption) {
+TEST(Options, UsageListsEveryOptionThatWorks) {
     const std::string usage = usageText();
     for (const char* name :
          {"--headless", "--window WxH", "--script FILE", "--trace FILE", "--shots DIR",
-          "--screen NAME", "--settings FILE", "--resources DIR", "--random-seed N", "--autoplay",
-          "--max-seconds S", "--help", "--version"})
+          "--screen NAME", "--settings FILE", "--resources DIR", "--random-seed N",
+          "--max-seconds S", "--quiet", "--help", "-h", "--version"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
+    // Parsed, so a script that names it gets a clear answer, but it does nothing yet.
+    EXPECT_EQ(usage.find("--autoplay"), std::string::npos) << usage;
     EXPECT_EQ(versionText().rfind("cradle ", 0), 0u);
 }
 

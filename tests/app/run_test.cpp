@@ -1,5 +1,7 @@
 #include "app/run.hpp"
 
+#include "app/headless_runner.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,7 +64,63 @@ TEST_F(RunTest, AShortRunTracesStartUpTheMenuAndTheEndEventByEvent) {
     ASSERT_EQ(lines.size(), expected.size()) << result.out;
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(lines[i].json, expected[i]) << "event " << i;
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err,
+              "cradle: 26 frames, 0.42 game seconds, 0 shots written, the trace on standard "
+              "output\n");
+}
+
+// The one closing line goes to standard error, so standard output carries the trace alone;
+// its numbers are the run's, as the trace's `end` event has them.
+TEST_F(RunTest, AHeadlessRunEndsWithOneLineSayingWhatItDidUnlessQuiet) {
+    const auto traceFile = scratch_.path() / "run.jsonl";
+    const std::string settings = (scratch_.path() / "settings.txt").string();
+    const std::string script = scratch_.write("a.script", "wait 1.5\n").string();
+    RunResult toFile = runCradle({"--headless", "--script", script, "--settings", settings,
+                                  "--trace", traceFile.string()});
+    ASSERT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(toFile.err, "cradle: 91 frames, 1.50 game seconds, 0 shots written, the trace in " +
+                              traceFile.string() + "\n");
+    std::ifstream written(traceFile);
+    std::stringstream text;
+    text << written.rdbuf();
+    auto lines = testing::traceLines(text.str());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().ev, "end");
+    EXPECT_EQ(lines.back().f, 91);
+
+    RunResult untraced =
+        runCradle({"--headless", "--max-seconds", "0.5", "--settings", settings});
+    ASSERT_EQ(untraced.status, 0) << untraced.err;
+    EXPECT_EQ(untraced.err, "cradle: 31 frames, 0.50 game seconds, 0 shots written, no trace\n");
+
+    RunResult quiet = headless("wait 0.5\n", {"--quiet"});
+    ASSERT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(quiet.trace().back().ev, "end");
+}
+
+TEST(ClosingLine, NamesTheShotsFolderAndWhereTheTraceWent) {
+    struct Case {
+        std::string shots, trace;
+        SessionSummary summary;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"out/", "out/trace.jsonl", {1234, 20.5667, 5},
+         "cradle: 1234 frames, 20.57 game seconds, 5 shots written to out/, the trace in "
+         "out/trace.jsonl"},
+        {"", "-", {61, 1.0, 1},
+         "cradle: 61 frames, 1.00 game seconds, 1 shot written to the current folder, the "
+         "trace on standard output"},
+        {"shots", "", {1, 0.0167, 0}, "cradle: 1 frames, 0.02 game seconds, 0 shots written, no trace"},
+    };
+    for (const auto& c : cases) {
+        Options options;
+        options.shots = c.shots;
+        options.trace = c.trace;
+        EXPECT_EQ(closingLine(options, c.summary), c.line);
+    }
 }
 
 TEST_F(RunTest, ExactlyOneEndHoweverTheRunStops) {
@@ -173,6 +231,10 @@ TEST_F(RunTest, HelpAndVersionPrintAndExitZero) {
     RunResult help = runCradle({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: cradle [options]", 0), 0u);
+    RunResult shortHelp = runCradle({"-h"});
+    EXPECT_EQ(shortHelp.status, 0);
+    EXPECT_EQ(shortHelp.out, help.out);
+    EXPECT_EQ(shortHelp.err, "");
     RunResult version = runCradle({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("cradle ", 0), 0u);
@@ -284,6 +346,10 @@ TEST_F(RunTest, AShotThatCannotBeWrittenStopsTheRunNamingTheLine) {
     RunResult result = headless("wait 0.1\nshot menu.png\nwait 5\n", {"--shots", shots.string()});
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("run.script:2: shot menu.png: "), std::string::npos) << result.err;
+    // The closing line still says how far the run got.
+    EXPECT_NE(result.err.find("\ncradle: 7 frames, 0.10 game seconds, 0 shots written"),
+              std::string::npos)
+        << result.err;
     auto lines = result.trace();
     EXPECT_EQ(countOf(lines, "shot"), 0u);
     EXPECT_EQ(countOf(lines, "end"), 1u);
