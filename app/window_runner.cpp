@@ -132,7 +132,7 @@ int runWindow(const Options& options, const SessionSetup& setup, std::ostream& e
     if (sound)
         Audio::instance().setBackend(std::move(sound));
     else
-        log::warn("no sound: " + error);
+        log::warn("no sound: " + error + "; the game plays silent");
 
     int status;
     {
