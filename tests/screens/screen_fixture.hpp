@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@
 #include "shell/globals.hpp"
 #include "shell/scene_manager.hpp"
 #include "shell/settings_keys.hpp"
+
+namespace cradle {
+
+// A window size as GoogleTest prints it, in failures and after a test's name: 720x1600.
+inline void PrintTo(const Size& size, std::ostream* os) {
+    *os << size.width << "x" << size.height;
+}
+
+}  // namespace cradle
 
 namespace cradle::testing {
 
@@ -94,5 +104,13 @@ class ScreenFixture : public ::testing::Test {
 
     Harness h;
 };
+
+// Names a test run at each window size by that size, "At720x1600", so a failure says
+// which window it was: INSTANTIATE_TEST_SUITE_P(Windows, SomeWindowTest, Values(...),
+// windowSizeName).
+inline std::string windowSizeName(const ::testing::TestParamInfo<Size>& info) {
+    return "At" + std::to_string(static_cast<int>(info.param.width)) + "x" +
+           std::to_string(static_cast<int>(info.param.height));
+}
 
 }  // namespace cradle::testing

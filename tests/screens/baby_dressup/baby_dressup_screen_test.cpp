@@ -407,7 +407,8 @@ TEST_P(BabyDressUpWindowTest, DressesBothBabiesThroughTouches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BabyDressUpWindowTest,
-                         ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024}));
+                         ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024}),
+                         windowSizeName);
 
 // --- the baby's answer
 // -----------------------------------------------------------------------------

@@ -177,7 +177,8 @@ TEST_P(BabySleepWindowTest, PlaysEveryStepThroughToTheLevelMenu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BabySleepWindowTest,
-                         ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024}));
+                         ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024}),
+                         windowSizeName);
 
 TEST_F(BabySleepTest, TheSecondBottleCanBePickedWhileTheBoyStillDrinks) {
     openWithBottlesIn();
