@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/platform/egl_offscreen.hpp"
 #include "engine/random/random.hpp"
@@ -337,6 +338,47 @@ TEST_F(RunTest, ShotsDrawTheFrameIntoThePngFolder) {
     size_t middle = (static_cast<size_t>(image->height / 2) * image->width + image->width / 2) * 4;
     int brightness = image->rgba[middle] + image->rgba[middle + 1] + image->rgba[middle + 2];
     EXPECT_GT(brightness, 60);
+}
+
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The demo's promise: the same command, seed and a fresh settings store write the same
+// pictures and the same trace, byte for byte. The dress-up screen rolls a random outfit
+// as it is built, so the seed shows in the very first picture.
+TEST_F(RunTest, TheSameSeedWritesTheSamePicturesAndTraceByteForByte) {
+    std::string why;
+    if (!haveOffscreenGl(&why)) GTEST_SKIP() << "no offscreen OpenGL ES: " << why;
+    const auto shots = scratch_.path() / "shots";
+    const auto settings = scratch_.path() / "settings.txt";
+    const auto traceFile = scratch_.path() / "trace.jsonl";
+    const std::string script =
+        scratch_.write("dress.script", "wait 0.5\nshot start.png\ntap 103 58\nwait 0.3\n"
+                                       "tap 92 200\nwait 1.2\nshot outfit.png\n")
+            .string();
+    std::vector<std::map<std::string, std::string>> runs;
+    for (int run = 0; run < 2; ++run) {
+        std::filesystem::remove_all(shots);
+        std::filesystem::remove(settings);
+        RunResult result = runCradle({"--headless", "--window", "320x568", "--screen",
+                                      "Baby_DressUp_Screen", "--script", script, "--shots",
+                                      shots.string(), "--trace", traceFile.string(), "--settings",
+                                      settings.string(), "--random-seed", "7", "--quiet"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        std::map<std::string, std::string> files{{"trace", fileBytes(traceFile)}};
+        for (const auto& entry : std::filesystem::directory_iterator(shots))
+            files[entry.path().filename().string()] = fileBytes(entry.path());
+        runs.push_back(files);
+    }
+    ASSERT_EQ(runs[0].size(), 3u);
+    for (const auto& [name, bytes] : runs[0]) {
+        EXPECT_FALSE(bytes.empty()) << name;
+        EXPECT_TRUE(runs[1].count(name) && runs[1].at(name) == bytes) << name << " differs";
+    }
 }
 
 TEST_F(RunTest, AShotThatCannotBeWrittenStopsTheRunNamingTheLine) {
