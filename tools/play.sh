@@ -22,14 +22,17 @@ fi
 # the arguments give their own), so two runs write the same files byte for byte.
 settings=$(mktemp -d)
 trap 'rm -rf "$settings"' EXIT
-defaults=()
-for option in "--random-seed 1" "--settings $settings/demo.txt"; do
-  given=no
+given() {  # given OPTION ARGUMENTS...: whether the arguments set the option
+  local option=$1 argument
+  shift
   for argument in "$@"; do
-    [[ $argument == "${option%% *}" || $argument == "${option%% *}="* ]] && given=yes
+    if [[ $argument == "$option" || $argument == "$option="* ]]; then return 0; fi
   done
-  [[ $given == yes ]] || defaults+=($option)
-done
+  return 1
+}
+defaults=()
+given --random-seed "$@" || defaults+=(--random-seed 1)
+given --settings "$@" || defaults+=(--settings "$settings/demo.txt")
 
 mkdir -p out
 echo "play: no display; running the headless demo (tools/demo.script, then the baby dress-up)"
