@@ -22,16 +22,20 @@ run_as_checkout_owner() {
   exec runuser -u "$owner" -- bash "$@"
 }
 
-# require_writable DIR...: stops with a clear message when an earlier run, as another user,
-# left a folder this user cannot write.
+# require_writable DIR...: stops with a clear message when this user cannot write the
+# checkout, or a folder an earlier run as another user left in it.
 require_writable() {
   local folder
   for folder in "$@"; do
-    if [[ -e $folder && ! ( -w $folder && -x $folder ) ]]; then
+    [[ -e $folder && ! ( -w $folder && -x $folder ) ]] || continue
+    if [[ $folder == . ]]; then
+      echo "$(pwd) belongs to $(stat -c %U .); $(id -un) cannot write in it." >&2
+      echo "Clone it as yourself, or run this as its owner." >&2
+    else
       echo "$folder/ belongs to $(stat -c %U "$folder"), from an earlier run as that user;" \
         "$(id -un) cannot write it." >&2
       echo "Remove it as that user (e.g. sudo rm -rf $folder) and run this again." >&2
-      exit 1
     fi
+    exit 1
   done
 }

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 source tools/checkout_owner.sh
 run_as_checkout_owner tools/play.sh "$@"
-require_writable build out
+require_writable . build out
 
 cmake --preset default --log-level=WARNING
 cmake --build --preset game

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 bash tools/setup.sh
 source tools/checkout_owner.sh
 run_as_checkout_owner tools/test.sh "$@"
-require_writable build-test
+require_writable . build-test
 
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]] && command -v xvfb-run >/dev/null; then
   # A display without a session bus makes libdbus (which SDL uses) try to start one

@@ -185,5 +185,19 @@ else
 fi
 chmod u+w "$scratch/locked/build"
 
+case_name="a checkout this user cannot write"
+chmod a-w "$scratch/locked"
+if [[ -w $scratch/locked ]]; then
+  echo "SKIP: $case_name: this user writes any folder (root)"
+else
+  out=$(cd "$scratch/locked" && bash -c "source '$source_dir/tools/checkout_owner.sh'; require_writable . build; echo 'went on'" 2>&1)
+  status=$?
+  expect_status 1
+  expect_out "cannot write in it"
+  expect_out "Clone it as yourself"
+  ((passed++))
+fi
+chmod u+w "$scratch/locked"
+
 echo "$passed cases run, $failures failed"
 [[ $failures -eq 0 ]]
