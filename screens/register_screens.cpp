@@ -2,20 +2,14 @@
 
 #include "screens/baby_dressup/baby_dressup_screen.hpp"
 #include "screens/baby_sleep/baby_sleeping_screen.hpp"
-#include "shell/scene_manager.hpp"
+#include "shell/screen_registry.hpp"
 
 namespace cradle {
 
-namespace {
-template <class Screen>
-void registerScreen(const char* className) {
-    SceneManager::registerScreen(className, [] { return Ref<Layer>(Screen::create()); });
-}
-}  // namespace
-
+// One line per screen class; its name and traits come from the class.
 void registerScreens() {
-    registerScreen<Baby_DressUp_Screen>("Baby_DressUp_Screen");
-    registerScreen<Baby_Sleeping_Screen>("Baby_Sleeping_Screen");
+    registerScreenClass<Baby_DressUp_Screen>();
+    registerScreenClass<Baby_Sleeping_Screen>();
 }
 
 }  // namespace cradle

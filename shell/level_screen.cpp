@@ -24,7 +24,15 @@ std::string buttonImage(int number, int variant) {
 
 }  // namespace
 
-LevelScreen::LevelScreen() : ScreenBase(traitsFor("LevelScreen")) {}
+ScreenTraits LevelScreen::classTraits() {
+    ScreenTraits traits;
+    traits.compressCentring = ScreenTraits::CompressCentring::PushRightBy568;
+    traits.hasActivityFrame = false;
+    traits.movesAndUpsStoreTouch = false;
+    return traits;
+}
+
+LevelScreen::LevelScreen() : ScreenBase(traitsOf<LevelScreen>()) {}
 
 void LevelScreen::buildLayout() {
     likeButton = place({"LikeButton.png", Mapping::PerAxis, {55, 1081}, {1, 1}, 1});
@@ -35,6 +43,9 @@ void LevelScreen::buildLayout() {
         levelIcons[i]->setScale(0);
     }
 }
+
+// The back key only ends the run.
+void LevelScreen::onBackKey() { Director::instance().end(); }
 
 void LevelScreen::startFirstTask() {
     // Pop-in: all six at once; the last one also plays the jump sound at its peak and

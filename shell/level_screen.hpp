@@ -12,6 +12,8 @@ namespace cradle {
 
 class LevelScreen : public ScreenBase {
 public:
+    static constexpr const char* kClassName = "LevelScreen";
+    static ScreenTraits classTraits();
     static Ref<LevelScreen> create() { return createScreen<LevelScreen>(); }
 
     // One step of the highlight cycle.
@@ -35,6 +37,7 @@ protected:
     void buildLayout() override;
     void startFirstTask() override;
     void onTouchDown() override;
+    void onBackKey() override;
 };
 
 }  // namespace cradle

@@ -20,7 +20,8 @@ const char* const kActivityScreens[] = {
 std::map<std::string, SceneManager::Factory>& registry() {
     static std::map<std::string, SceneManager::Factory> factories = [] {
         std::map<std::string, SceneManager::Factory> made;
-        made["LevelScreen"] = [] { return Ref<Layer>(LevelScreen::create()); };
+        // The shell's own screen; the activity screens register themselves.
+        made[LevelScreen::kClassName] = [] { return Ref<Layer>(LevelScreen::create()); };
         for (const char* name : kActivityScreens)
             made[name] = [name] { return Ref<Layer>(PlaceholderScreen::create(name)); };
         return made;

@@ -22,10 +22,11 @@ constexpr PraiseRow kPraiseRows[] = {
 constexpr Vec2 kHandParkPoint{1500, 200};
 }  // namespace
 
-const PraiseRow* praiseRowFor(int storedValue) {
-    int value = std::max(0, storedValue);
-    if (value > 12) return nullptr;
-    return &kPraiseRows[value];
+const PraiseRow& praiseRowFor(int storedValue) {
+    // Only the rotation writes the key, and only 1 to 12, so any other value is a damaged
+    // store: it starts the rotation again rather than silencing the praise for good.
+    if (storedValue < 0 || storedValue > 12) return kPraiseRows[0];
+    return kPraiseRows[storedValue];
 }
 
 ScreenBase::ScreenBase(ScreenTraits traits) : traits_(traits) {
@@ -37,7 +38,7 @@ ScreenBase::ScreenBase(ScreenTraits traits) : traits_(traits) {
 Vec2 ScreenBase::GetPositionMin(Vec2 design) const { return {design.x * xFactor, design.y * yFactor}; }
 
 Vec2 ScreenBase::GetPositionMinCompress(Vec2 design) const {
-    if (traits_.isLevelMenu) {
+    if (traits_.compressCentring == ScreenTraits::CompressCentring::PushRightBy568) {
         // The level menu centres on x with 568, not 320, and lifts the content by 100 on
         // the classic tablet sizes.
         float offset = xFactor > minFactor ? (xFactor - minFactor) * 568 : 0;
@@ -84,6 +85,20 @@ Ref<Sprite> ScreenBase::place(const Placement& row, const Ref<Node>& parent) {
     return sprite;
 }
 
+// --- points of the touch -------------------------------------------------------------------
+
+Vec2 ScreenBase::touchIn(const Ref<Node>& node) const {
+    return convertBetween(this, node.get(), touchPoint);
+}
+
+Vec2 ScreenBase::touchInParentOf(const Ref<Node>& node) const {
+    return convertBetween(this, node ? node->parent() : nullptr, touchPoint);
+}
+
+bool ScreenBase::touchIsOn(const Ref<Node>& node) const {
+    return node && node->isVisible() && node->boundingBox().containsPoint(touchInParentOf(node));
+}
+
 // --- helpers -------------------------------------------------------------------------------
 
 void ScreenBase::TouchEnable(bool enabled) {
@@ -94,11 +109,10 @@ void ScreenBase::CallSound(const std::string& file) { Audio::instance().playEffe
 
 void ScreenBase::RandomSound() {
     Settings& settings = Settings::instance();
-    const PraiseRow* row = praiseRowFor(settings.getInt(keys::kPraiseRotation));
-    if (!row) return;
+    const PraiseRow& row = praiseRowFor(settings.getInt(keys::kPraiseRotation));
     // The next value is stored before the sound starts.
-    settings.setInt(keys::kPraiseRotation, row->next);
-    CallSound(row->sound);
+    settings.setInt(keys::kPraiseRotation, row.next);
+    CallSound(row.sound);
 }
 
 void ScreenBase::burst(const Ref<Node>& parent, int zOrder, Vec2 point, float scale,
@@ -140,18 +154,20 @@ bool ScreenBase::init() {
     if (!Layer::init()) return false;
     touchListener = TouchListener::create();
     touchListener->onTouchesBegan = [this](const std::vector<Touch>& touches) {
-        touchPoint = toScreenSpace(touches);
+        noteTouch(touches, true);
         onTouchDown();
     };
-    // The level menu's move and up handlers store nothing: its touchPoint is always
-    // where the last touch went down.
     touchListener->onTouchesMoved = [this](const std::vector<Touch>& touches) {
-        if (!traits_.isLevelMenu) touchPoint = toScreenSpace(touches);
+        noteTouch(touches, traits_.movesAndUpsStoreTouch);
         onTouchMove();
     };
     touchListener->onTouchesEnded = [this](const std::vector<Touch>& touches) {
-        if (!traits_.isLevelMenu) touchPoint = toScreenSpace(touches);
+        noteTouch(touches, traits_.movesAndUpsStoreTouch);
         onTouchUp();
+    };
+    touchListener->onTouchesCancelled = [this](const std::vector<Touch>& touches) {
+        noteTouch(touches, traits_.movesAndUpsStoreTouch);
+        onTouchCancel();
     };
     Director::instance().eventDispatcher().addTouchListener(touchListener, shared_from_this());
 
@@ -169,7 +185,7 @@ bool ScreenBase::init() {
         };
         Director::instance().eventDispatcher().addKeyListener(keyListener, shared_from_this());
     }
-    if (!traits_.isLevelMenu) InterfaceJNI::BannerShow_Header();
+    if (traits_.hasActivityFrame) InterfaceJNI::BannerShow_Header();
     startFirstTask();
     return true;
 }
@@ -179,7 +195,7 @@ void ScreenBase::buildCommonFrame() {
     if (!image.empty()) {
         background = place({image.c_str(), Mapping::WindowCentre, {}, {1, 1}, 0, Placement::ScaleBy::Stretch});
     }
-    if (traits_.isLevelMenu) return;
+    if (!traits_.hasActivityFrame) return;
     bannerPlaceholder =
         place({"BannerAds1.png", Mapping::PerAxis, {568, 1091}, {1, 1}, 1000, Placement::ScaleBy::Stretch});
     bannerPlaceholder->setOpacity(200);
@@ -200,6 +216,12 @@ void ScreenBase::buildCommonFrame() {
 
 // --- touch -------------------------------------------------------------------------------
 
+void ScreenBase::noteTouch(const std::vector<Touch>& touches, bool storePoint) {
+    if (touches.empty()) return;
+    touchId = touches.front().id;
+    if (storePoint) touchPoint = toScreenSpace(touches);
+}
+
 Vec2 ScreenBase::toScreenSpace(const std::vector<Touch>& touches) const {
     if (touches.empty()) return touchPoint;
     return convertToNodeSpace(Director::instance().convertToScene(touches.front().location));
@@ -208,7 +230,7 @@ Vec2 ScreenBase::toScreenSpace(const std::vector<Touch>& touches) const {
 void ScreenBase::onBackKey() {
     // The run ends at the next frame, so the level menu asked for here is never shown.
     Director::instance().end();
-    if (!traits_.isLevelMenu) SceneManager::OnLevelScreen();
+    SceneManager::OnLevelScreen();
 }
 
 // --- leaving -----------------------------------------------------------------------------
@@ -226,6 +248,10 @@ void ScreenBase::stopHand() {
     hand->stopAllActions();
     hand->setVisible(false);
     hand->setFlippedX(false);
+}
+
+void ScreenBase::showHint(const HandHint& hint) {
+    shuttleHand(resolve(hint.from), resolve(hint.to), hint.secondsEachWay, hint.mirrored);
 }
 
 void ScreenBase::shuttleHand(Vec2 from, Vec2 to, double secondsEachWay, bool mirrored) {

@@ -8,13 +8,20 @@
 // the next thing to do, and leaves in one order: its sound, the switch, the interstitial.
 //
 // Where the screens differ (z-orders, particle lifetimes, the hand's mapping and scale,
-// whether the back key is heard), the difference is data: a `ScreenTraits` value that
-// each screen passes to the base.
+// whether the back key is heard, the level menu's own centring and bare frame), the
+// difference is data: a `ScreenTraits` value that each screen class declares
+// (shell/screen_registry.hpp) and passes to the base; what the level menu does instead
+// of the activity screens (its back key) it overrides.
 //
 // Build order (`init`): the layer, the touch listener, the factors, the common sprites
 // (background, banner placeholder, back button, overlay, hand), the screen's own
 // layout (`buildLayout`), the key listener, `BannerShow_Header`, the first task
 // (`startFirstTask`). A screen whose build fails yields no screen.
+//
+// The toolkit's parts the screens build with live in shell/toolkit/: points that know
+// their space (points.hpp), the hand hint (hand_hint.hpp), the step table
+// (step_table.hpp), drags and rubs (drag.hpp, rub.hpp), layout rows (layout.hpp); the
+// registration of a screen class is shell/screen_registry.hpp.
 //
 // Sections: traits; factory; mappings; helpers; the common frame; touch; leaving; hand.
 #pragma once
@@ -23,6 +30,8 @@
 #include <vector>
 
 #include "engine/engine.hpp"
+#include "shell/toolkit/hand_hint.hpp"
+#include "shell/toolkit/placement.hpp"
 
 namespace cradle {
 
@@ -33,7 +42,17 @@ class ParticleSystem;
 struct ScreenTraits {
     // The screen's class name, which is also the running scene's name.
     std::string className;
-    bool isLevelMenu = false;
+    // How `GetPositionMinCompress` centres the design on a window of another shape: the
+    // activity screens lift it by (yFactor - minFactor) x 320; the level menu pushes it
+    // right by (xFactor - minFactor) x 568 and lifts it by 100 on the classic tablet sizes.
+    enum class CompressCentring { LiftBy320, PushRightBy568 };
+    CompressCentring compressCentring = CompressCentring::LiftBy320;
+    // The activity frame: the banner placeholder, back button, overlay and hand, and the
+    // `BannerShow_Header` call (the level menu has none of them).
+    bool hasActivityFrame = true;
+    // The move and up handlers store the touch (the level menu's store nothing: its
+    // `touchPoint` is always where the last touch went down).
+    bool movesAndUpsStoreTouch = true;
     // The back key (code 6) ends the run; the meal screen does not listen for it.
     bool listensForBackKey = true;
     int overlayZOrder = 1000;
@@ -48,9 +67,22 @@ struct ScreenTraits {
     bool handScaledByMinFactor = true;
 };
 
-// The traits of each screen class, as the table in screen_traits.cpp gives them. An
-// unknown name gets the plain activity-screen traits under that name.
+// The traits of a screen class: those it registered with (shell/screen_registry.hpp),
+// else those of the table in screen_traits.cpp for screens not written yet; an unknown
+// name gets the plain activity-screen traits under that name.
 ScreenTraits traitsFor(const std::string& className);
+// Records the traits a registered class declares.
+void registerTraits(const ScreenTraits& traits);
+
+// The traits a screen class declares: its `kClassName`, and its static `classTraits()`
+// when it has one (else the plain activity-screen traits).
+template <class S>
+ScreenTraits traitsOf() {
+    ScreenTraits traits;
+    if constexpr (requires { S::classTraits(); }) traits = S::classTraits();
+    traits.className = S::kClassName;
+    return traits;
+}
 
 // --- the screen --------------------------------------------------------------------------
 
@@ -66,6 +98,9 @@ public:
 
     const ScreenTraits& traits() const { return traits_; }
 
+    using Mapping = cradle::Mapping;
+    using Placement = cradle::Placement;
+
     // --- mappings from the design canvas ---------------------------------------------
     Vec2 GetPositionMin(Vec2 design) const;
     Vec2 GetPositionMinCompress(Vec2 design) const;
@@ -73,6 +108,30 @@ public:
     // Short forms for layouts.
     Vec2 perAxis(float x, float y) const { return GetPositionMin({x, y}); }
     Vec2 compress(float x, float y) const { return GetPositionMinCompress({x, y}); }
+    Vec2 mapPoint(Mapping mapping, Vec2 design) const;
+    // A point that knows its space, in the screen's own space now.
+    Vec2 resolve(const ScreenPoint& point) const { return point.resolveIn(*this); }
+
+    // --- points of the touch ---------------------------------------------------------
+    // Whether the current touch is on `node`: shown, and its box (in its parent's space,
+    // wherever the parent is and however it is scaled) holds the touch.
+    bool touchIsOn(const Ref<Node>& node) const;
+    // The current touch in `node`'s own space, and in the space of `node`'s parent.
+    Vec2 touchIn(const Ref<Node>& node) const;
+    Vec2 touchInParentOf(const Ref<Node>& node) const;
+
+    // --- layout ------------------------------------------------------------------------
+    // Creates a sprite from a row and adds it to `parent` (the screen when null).
+    Ref<Sprite> place(const Placement& row, const Ref<Node>& parent = nullptr);
+
+    // --- the hand hint ---------------------------------------------------------------
+    // Stops the hand's actions, hides it and un-mirrors it.
+    void stopHand();
+    // Shows the hand at `from` and moves it to `to` and back forever, `secondsEachWay`
+    // each way; `mirrored` turns it to point the other way.
+    void shuttleHand(Vec2 from, Vec2 to, double secondsEachWay, bool mirrored);
+    // The same for a hint row, its points resolved now.
+    void showHint(const HandHint& hint);
 
     // --- helpers ---------------------------------------------------------------------
     void TouchEnable(bool enabled);
@@ -93,6 +152,8 @@ public:
     Ref<TouchListener> touchListener;
     Ref<KeyListener> keyListener;
     Vec2 touchPoint;
+    // The finger of the current touch (tells a second finger from the first).
+    int touchId = 0;
 
     Ref<Sprite> background;
     Ref<Sprite> bannerPlaceholder;
@@ -118,53 +179,20 @@ protected:
     virtual void onTouchDown() {}
     virtual void onTouchMove() {}
     virtual void onTouchUp() {}
+    // A cancelled touch ends like a lifted one.
+    virtual void onTouchCancel() { onTouchUp(); }
     // The back key (code 6): activity screens end the run, then ask for the level menu.
     virtual void onBackKey();
 
     // Leaves in the one order: the sound (if any), the switch, then `IntertialCall`.
     void leaveTo(void (*openScreen)(), const std::string& sound);
 
-    // --- layout from data --------------------------------------------------------------
-    enum class Mapping { PerAxis, Compress, WindowCentre, Local };
-    // One row of a layout table. Scale: x and y, each times `minFactor` (MinFactor), as
-    // given (Absolute: children placed inside an already scaled parent), or times
-    // `xFactor` by `yFactor` (Stretch: full-window pictures).
-    // The fields after `scaleBy` are the notes layout tables give beside a sprite (anchor,
-    // mirrored, hidden, opacity, tag, tint); their defaults are a fresh sprite's.
-    struct Placement {
-        const char* image;
-        Mapping mapping;
-        Vec2 position;
-        Vec2 scale{1, 1};
-        int zOrder = 0;
-        enum class ScaleBy { MinFactor, Absolute, Stretch } scaleBy = ScaleBy::MinFactor;
-        Vec2 anchor{0.5f, 0.5f};
-        bool flippedX = false;
-        bool visible = true;
-        std::uint8_t opacity = 255;
-        int tag = -1;
-        Color3B color = Color3B::white();
-    };
-    // Creates a sprite from a row and adds it to `parent` (the screen when null).
-    Ref<Sprite> place(const Placement& row, const Ref<Node>& parent = nullptr);
-    Vec2 mapPoint(Mapping mapping, Vec2 design) const;
-
-    // --- the hand hint ---------------------------------------------------------------
-    // Stops the hand's actions, hides it and un-mirrors it.
-    void stopHand();
-    // Shows the hand at `from` and moves it to `to` and back forever, `secondsEachWay`
-    // each way; `mirrored` turns it to point the other way.
-    void shuttleHand(Vec2 from, Vec2 to, double secondsEachWay, bool mirrored);
-
     // The first touch of a set, in the screen's space.
     Vec2 toScreenSpace(const std::vector<Touch>& touches) const;
-    // Whether the current touch is on `node`: shown, and its box holds `touchPoint`
-    // (`node` a child of the screen).
-    bool touchIsOn(const Ref<Node>& node) const {
-        return node->isVisible() && node->boundingBox().containsPoint(touchPoint);
-    }
 
 private:
+    // Keeps the touch's finger, and its point when `storePoint`.
+    void noteTouch(const std::vector<Touch>& touches, bool storePoint);
     void buildCommonFrame();
     void burst(const Ref<Node>& parent, int zOrder, Vec2 point, float scale, const std::string& file,
                double lifeSeconds);
@@ -173,11 +201,11 @@ private:
 };
 
 // The praise rotation: the sound for a value read from "sound_1" and the value that
-// follows it. Values above 12 have no row.
+// follows it. A value outside 0 to 12 gets the row of 0.
 struct PraiseRow {
     const char* sound;
     int next;
 };
-const PraiseRow* praiseRowFor(int storedValue);
+const PraiseRow& praiseRowFor(int storedValue);
 
 }  // namespace cradle

@@ -1,11 +1,13 @@
 // The baby dress-up screen's layout and its tables: the sprites, the baby's parts, each
 // gender's look and bottom bar, and what every item of every category puts on.
-#include "screens/baby_dressup/baby_dressup_screen.hpp"
-#include "shell/swing.hpp"
+#include "screens/baby_dressup/baby_dressup_layout.hpp"
+
+#include "shell/toolkit/layout.hpp"
 
 namespace cradle {
 
 using S = Baby_DressUp_Screen;
+using namespace dressup_layout;
 
 const S::GenderLook& S::lookOf(int gender) {
     static const GenderLook kBoy{
@@ -61,201 +63,75 @@ const S::Category& S::category(int number) {
 }
 
 void S::buildLayout() {
-    using enum Mapping;
-    genderButton =
-        place({.image = "DressUP_Choose_Girl.png", .mapping = Compress, .position = {570, 980}});
-    place({.image = "Baby_Cloth_mat.png", .mapping = Compress, .position = {320, 450}});
-    place({.image = "Baby_Cloth_shadow.png", .mapping = Compress, .position = {313, 453}});
-    // Standing on its feet (anchor at the bottom) so that breathing lifts the chest only.
-    dressBody = place({.image = "Baby_Cloth_baby_body.png",
-                       .mapping = Compress,
-                       .position = {316, 368},
-                       .anchor = {0.5f, 0}});
+    // The baby stands on its feet (anchor at the bottom) so that breathing lifts the chest
+    // only. The switch pulses twice, then rests: it calls for attention without nagging.
+    // clang-format off
+    static const LayoutRow<S> kRows[] = {
+        {.field = &S::genderButton, .image = "DressUP_Choose_Girl.png", .position = {570, 980}, .idle = Pulse{.factor = {0.85f, 0.85f}, .seconds = 0.25, .backSeconds = 0.25, .times = 2, .restSeconds = 5.0}},
+        {.image = "Baby_Cloth_mat.png", .position = {320, 450}},
+        {.image = "Baby_Cloth_shadow.png", .position = {313, 453}},
+        {.field = &S::dressBody, .image = "Baby_Cloth_baby_body.png", .position = {316, 368}, .anchor = {0.5f, 0}, .idle = Pulse{.factor = {1, 0.98f}, .seconds = 2.5, .backSeconds = 2.5}},
+    };
+    // clang-format on
+    layOut<S>(*this, kRows);
     buildBaby();
     buildBottomBars();
-
-    // Two quick pulses, then a rest: the switch calls for attention without nagging.
-    auto squeeze = [this] {
-        return act::sequence(
-            {act::scaleTo(0.25, 0.85f * minFactor), act::scaleTo(0.25, minFactor)});
-    };
-    genderButton->runAction(
-        act::repeatForever(act::sequence({squeeze(), squeeze(), act::delay(5.0)})));
-    dressBody->runAction(act::repeatForever(act::sequence(
-        {act::scaleTo(2.5, minFactor, 0.98f * minFactor), act::scaleTo(2.5, minFactor)})));
-
     dressAs(dress_gender::kBoy, static_cast<int>(random::strong32() % 5) + 1);
 }
 
 void S::buildBaby() {
-    using enum Mapping;
-    constexpr auto kLocal = Placement::ScaleBy::Absolute;
-    struct Part {
-        Ref<Sprite> S::*field;
-        Ref<Sprite> S::*parent;  // null: the body
-        Placement placement;
-        std::optional<Swing> swing{};
+    // Drawing order; positions inside the body (or, for the socks, the foot), unscaled.
+    // Layers of the body's size (eyes, legs, outfit, glasses) share its centre. The
+    // pictures here are the build defaults; `dressAs` then puts on the gender's own. Each
+    // sock is worn by its foot, so it swings with it.
+    // clang-format off
+    static const LayoutRow<S> kParts[] = {
+        {.field = &S::babyEyes, .image = "Baby_Cloth_baby_body.png", .position = {248, 276}},
+        {.image = "Baby_Cloth_leftleg.png", .position = {248, 276}},
+        {.image = "Baby_Cloth_rightleg.png", .position = {248, 276}},
+        {.image = "Baby_Cloth_lefthand.png", .position = {199, 236}, .anchor = {0.9f, 0.5f}, .idle = Swing{2, 0.5, -2, 0.53}},
+        {.image = "Baby_Cloth_lefthand.png", .position = {294, 238}, .anchor = {0.1f, 0.5f}, .flippedX = true, .idle = Swing{-2, 0.52, 2, 0.5}},
+        {.field = &S::babyLipsDress, .image = "Baby_Cloth_lip1.png", .position = {247, 301}},
+        {.field = &S::babyHairDress, .image = "Baby_Cloth_girl_hair_latest.png", .position = {247, 480}},
+        {.field = &S::outfitSprite, .image = "Baby_Cloth_boy_cloth_4.png", .position = {248, 276}},
+        {.field = &S::glassesSprite, .image = "Baby_Cloth_boy_g1.png", .position = {248, 276}, .visible = false},
+        {.field = &S::capSprite, .image = "Baby_Cloth_boycap3.png", .position = kBoyCapAt, .visible = false},
+        {.field = &S::hairbandSprite, .image = "Baby_Cloth_hairband8.png", .position = {249, 409}, .visible = false},
+        {.field = &S::leftFoot, .image = "Baby_Cloth_left_foot.png", .position = {203, 52}, .anchor = {1, 0.4f}, .idle = Swing{4, 0.52, -4, 0.5}},
+        {.field = &S::rightFoot, .image = "Baby_Cloth_right_foot.png", .position = {298, 52}, .anchor = {0, 0.3f}, .idle = Swing{4, 0.5, -4, 0.55}},
+        {.field = &S::leftSock, .image = "Baby_Cloth_boy1_socks.png", .position = {50, 36}, .parent = &S::leftFoot, .visible = false},
+        {.field = &S::rightSock, .image = "Baby_Cloth_boy1_socks.png", .position = {46, 36}, .parent = &S::rightFoot, .flippedX = true, .visible = false},
     };
-    // Drawing order; positions inside the parent, unscaled. Layers of the body's size
-    // (eyes, legs, outfit, glasses) share its centre. The pictures here are the build
-    // defaults; `dressAs` then puts on the gender's own.
-    const Part parts[] = {
-        {&S::babyEyes,
-         nullptr,
-         {.image = "Baby_Cloth_baby_body.png",
-          .mapping = Local,
-          .position = {248, 276},
-          .scaleBy = kLocal}},
-        {nullptr,
-         nullptr,
-         {.image = "Baby_Cloth_leftleg.png",
-          .mapping = Local,
-          .position = {248, 276},
-          .scaleBy = kLocal}},
-        {nullptr,
-         nullptr,
-         {.image = "Baby_Cloth_rightleg.png",
-          .mapping = Local,
-          .position = {248, 276},
-          .scaleBy = kLocal}},
-        {nullptr,
-         nullptr,
-         {.image = "Baby_Cloth_lefthand.png",
-          .mapping = Local,
-          .position = {199, 236},
-          .scaleBy = kLocal,
-          .anchor = {0.9f, 0.5f}},
-         Swing{2, 0.5, -2, 0.53}},
-        {nullptr,
-         nullptr,
-         {.image = "Baby_Cloth_lefthand.png",
-          .mapping = Local,
-          .position = {294, 238},
-          .scaleBy = kLocal,
-          .anchor = {0.1f, 0.5f},
-          .flippedX = true},
-         Swing{-2, 0.52, 2, 0.5}},
-        {&S::babyLipsDress,
-         nullptr,
-         {.image = "Baby_Cloth_lip1.png",
-          .mapping = Local,
-          .position = {247, 301},
-          .scaleBy = kLocal}},
-        {&S::babyHairDress,
-         nullptr,
-         {.image = "Baby_Cloth_girl_hair_latest.png",
-          .mapping = Local,
-          .position = {247, 480},
-          .scaleBy = kLocal}},
-        {&S::outfitSprite,
-         nullptr,
-         {.image = "Baby_Cloth_boy_cloth_4.png",
-          .mapping = Local,
-          .position = {248, 276},
-          .scaleBy = kLocal}},
-        {&S::glassesSprite,
-         nullptr,
-         {.image = "Baby_Cloth_boy_g1.png",
-          .mapping = Local,
-          .position = {248, 276},
-          .scaleBy = kLocal,
-          .visible = false}},
-        {&S::capSprite,
-         nullptr,
-         {.image = "Baby_Cloth_boycap3.png",
-          .mapping = Local,
-          .position = kBoyCapAt,
-          .scaleBy = kLocal,
-          .visible = false}},
-        {&S::hairbandSprite,
-         nullptr,
-         {.image = "Baby_Cloth_hairband8.png",
-          .mapping = Local,
-          .position = {249, 409},
-          .scaleBy = kLocal,
-          .visible = false}},
-        {&S::leftFoot,
-         nullptr,
-         {.image = "Baby_Cloth_left_foot.png",
-          .mapping = Local,
-          .position = {203, 52},
-          .scaleBy = kLocal,
-          .anchor = {1, 0.4f}},
-         Swing{4, 0.52, -4, 0.5}},
-        {&S::rightFoot,
-         nullptr,
-         {.image = "Baby_Cloth_right_foot.png",
-          .mapping = Local,
-          .position = {298, 52},
-          .scaleBy = kLocal,
-          .anchor = {0, 0.3f}},
-         Swing{4, 0.5, -4, 0.55}},
-        // Each sock is worn by its foot, so it swings with it.
-        {&S::leftSock,
-         &S::leftFoot,
-         {.image = "Baby_Cloth_boy1_socks.png",
-          .mapping = Local,
-          .position = {50, 36},
-          .scaleBy = kLocal,
-          .visible = false}},
-        {&S::rightSock,
-         &S::rightFoot,
-         {.image = "Baby_Cloth_boy1_socks.png",
-          .mapping = Local,
-          .position = {46, 36},
-          .scaleBy = kLocal,
-          .flippedX = true,
-          .visible = false}},
-    };
-    for (const Part& part : parts) {
-        Ref<Sprite> sprite = place(part.placement, part.parent ? this->*part.parent : dressBody);
-        if (part.field) this->*part.field = sprite;
-        if (part.swing) sprite->runAction(swingForever(*part.swing));
-    }
+    // clang-format on
+    layOut<S>(*this, {.parent = &S::dressBody, .mapping = Mapping::Local, .scaleBy = Placement::ScaleBy::Absolute},
+              kParts);
 }
 
 void S::buildBottomBars() {
     using enum Mapping;
-    constexpr auto kStretch = Placement::ScaleBy::Stretch;
-    constexpr auto kLocal = Placement::ScaleBy::Absolute;
     // The item row is made first so that the bottom bar covers it while it is lowered.
-    itemBar = place({.image = "Baby_Cloth_small_panel.png",
-                     .mapping = PerAxis,
-                     .position = {320, kItemRowLoweredY},
-                     .scaleBy = kStretch});
-    for (int i = 0; i < kItemsPerCategory; ++i) {
-        itemBoxes[i] = place({.image = "Baby_Cloth_round_box.png",
-                              .mapping = PerAxis,
-                              .position = {kItemBoxX[i], kItemRowLoweredY}});
-    }
-    categoryBar = place({.image = "Baby_Cloth_bottompanel.png",
-                         .mapping = PerAxis,
-                         .position = {320, 50},
-                         .scaleBy = kStretch});
-    const GenderLook& boy = lookOf(dress_gender::kBoy);
-    for (int i = 0; i < kCategories; ++i) {
-        categoryBoxes[i] = place({.image = "Baby_Cloth_round_box.png",
-                                  .mapping = PerAxis,
-                                  .position = {boy.categoryBoxX[i], kCategoryBoxY}});
-    }
-    // Until a gender and a category say otherwise, both rows show the main icons.
+    // Until a gender and a category say otherwise, both rows of boxes show the main icons.
     auto mainIcon = [](int number) {
         return "Baby_Cloth_Penal_Main_Icon_" + std::to_string(number) + ".png";
     };
-    for (int i = 0; i < kCategories; ++i) {
-        categoryIcons[i] = place({.image = mainIcon(i + 1).c_str(),
-                                  .mapping = Local,
-                                  .position = kIconInBox,
-                                  .scaleBy = kLocal},
-                                 categoryBoxes[i]);
-    }
-    for (int i = 0; i < kItemsPerCategory; ++i) {
-        itemIcons[i] = place({.image = mainIcon(i + 1).c_str(),
+    auto boxRow = [&](auto& boxes, auto& icons, const auto& xs, float y) {
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            boxes[i] = place({.image = "Baby_Cloth_round_box.png", .mapping = PerAxis, .position = {xs[i], y}});
+            icons[i] = place({.image = mainIcon(static_cast<int>(i) + 1),
                               .mapping = Local,
                               .position = kIconInBox,
-                              .scaleBy = kLocal},
-                             itemBoxes[i]);
-    }
+                              .scaleBy = Placement::ScaleBy::Absolute},
+                             boxes[i]);
+        }
+    };
+    // clang-format off
+    const LayoutRow<S> itemBarRow[] = {{.field = &S::itemBar, .image = "Baby_Cloth_small_panel.png", .position = {320, kItemRowLoweredY}, .mapping = PerAxis, .scaleBy = Placement::ScaleBy::Stretch}};
+    const LayoutRow<S> categoryBarRow[] = {{.field = &S::categoryBar, .image = "Baby_Cloth_bottompanel.png", .position = {320, 50}, .mapping = PerAxis, .scaleBy = Placement::ScaleBy::Stretch}};
+    // clang-format on
+    layOut<S>(*this, itemBarRow);
+    boxRow(itemBoxes, itemIcons, kItemBoxX, kItemRowLoweredY);
+    layOut<S>(*this, categoryBarRow);
+    boxRow(categoryBoxes, categoryIcons, lookOf(dress_gender::kBoy).categoryBoxX, kCategoryBoxY);
 }
 
 }  // namespace cradle

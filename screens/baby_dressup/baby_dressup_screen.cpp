@@ -1,7 +1,7 @@
 // The baby dress-up screen's touch routing and its operations.
 #include "screens/baby_dressup/baby_dressup_screen.hpp"
 
-#include "shell/globals.hpp"
+#include "screens/baby_dressup/baby_dressup_layout.hpp"
 #include "shell/scene_manager.hpp"
 
 namespace cradle {
@@ -21,12 +21,24 @@ std::string numbered(const char* pattern, int number) {
 
 using namespace dress_gender;
 using namespace item_row;
+using namespace dressup_layout;
 
-Baby_DressUp_Screen::Baby_DressUp_Screen() : ScreenBase(traitsFor("Baby_DressUp_Screen")) {}
+std::span<const Step<Baby_DressUp_Screen>> Baby_DressUp_Screen::stepTable() {
+    using S = Baby_DressUp_Screen;
+    // clang-format off
+    static const Step<S> kSteps[] = {
+        {.id = 1, .name = "dress the baby", .down = &S::dressTouch},
+    };
+    // clang-format on
+    return kSteps;
+}
+
+Baby_DressUp_Screen::Baby_DressUp_Screen()
+    : ScreenBase(traitsOf<Baby_DressUp_Screen>()), steps(*this, Tool_Index, stepTable()) {}
 
 void Baby_DressUp_Screen::startFirstTask() {
     // The step counter is shared with the other screens; this one only sets it.
-    Tool_Index = 1;
+    steps.enter(1);
     itemRowState = kLowered;
     // This screen never shows its hand.
     stopHand();
@@ -35,7 +47,7 @@ void Baby_DressUp_Screen::startFirstTask() {
 
 // --- touch -----------------------------------------------------------------------------------
 
-void Baby_DressUp_Screen::onTouchDown() {
+void Baby_DressUp_Screen::dressTouch() {
     if (touchIsOn(backButton)) {
         Audio::instance().stopAllEffects();
         leaveTo(&SceneManager::OnLevelScreen, kButtonSound);
@@ -84,9 +96,9 @@ void Baby_DressUp_Screen::Call_Reset_SubIcon() {
     const char* iconPattern = category(categoryIndex).iconPattern[dressGender - 1];
     for (int i = 0; i < kItemsPerCategory; ++i) {
         itemIcons[i]->setTexture(numbered(iconPattern, i + 1));
-        // Each box pops in to 1 (not `minFactor`) and keeps that until a tap pulses it.
+        // Each box pops in to the size of the category boxes, on every window shape.
         itemBoxes[i]->setScale(0);
-        itemBoxes[i]->runAction(act::scaleTo(0.15, 1));
+        itemBoxes[i]->runAction(act::scaleTo(0.15, minFactor));
     }
 }
 

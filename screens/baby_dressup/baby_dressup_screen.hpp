@@ -5,13 +5,17 @@
 // item tap puts that item on at once while the baby laughs. No goal, no completion: the
 // back button and the back key return to the level menu.
 //
-// Layout and the item tables: baby_dressup_layout.cpp.
+// The screen has one step (`Tool_Index` 1): every tap is routed by what it hits.
+//
+// Layout and the item tables: baby_dressup_layout.cpp; its constants and table types:
+// baby_dressup_layout.hpp.
 #pragma once
 
 #include <array>
-#include <optional>
 
+#include "shell/globals.hpp"
 #include "shell/screen_base.hpp"
+#include "shell/toolkit/step_table.hpp"
 
 namespace cradle {
 
@@ -27,6 +31,7 @@ inline constexpr int kRaised = 2;
 
 class Baby_DressUp_Screen : public ScreenBase {
 public:
+    static constexpr const char* kClassName = "Baby_DressUp_Screen";
     static Ref<Baby_DressUp_Screen> create() { return createScreen<Baby_DressUp_Screen>(); }
 
     // Raises the item row (after a lowering) and fills it with the items of
@@ -64,55 +69,28 @@ public:
     std::array<Ref<Sprite>, kItemsPerCategory> itemBoxes;
     std::array<Ref<Sprite>, kItemsPerCategory> itemIcons;
 
+    // The one step; `steps.current()` is `Tool_Index`.
+    StepMachine<Baby_DressUp_Screen> steps;
+
 protected:
     Baby_DressUp_Screen();
     std::string backgroundImage() const override { return "Baby_Cloth_baby_dreesup_bg.png"; }
     void buildLayout() override;
     void startFirstTask() override;
-    void onTouchDown() override;
+    void onTouchDown() override { steps.touchDown(); }
 
 private:
-    // What one gender looks like and how its bottom bar is laid out.
-    struct GenderLook {
-        const char* genderButtonImage;  // the other gender's picture: what a tap turns it into
-        const char* hair;
-        const char* eyes;
-        const char* outfit;  // "%d": the outfit number
-        // Per-axis x of each category box (y 58), and its icon (null: left as it is).
-        std::array<float, kCategories> categoryBoxX;
-        std::array<const char*, kCategories> categoryIcon;
-    };
-    // One category: its item icons and worn pictures ("%d": the item number) per gender
-    // (null: the category does nothing for that gender), the sprite that wears the item,
-    // a second one that wears the same picture (the right sock), and the item it takes
-    // off (the hat and the hairband exclude each other).
-    struct Category {
-        std::array<const char*, 2> iconPattern;
-        std::array<const char*, 2> wornPattern;
-        Ref<Sprite> Baby_DressUp_Screen::*wearer;
-        Ref<Sprite> Baby_DressUp_Screen::*secondWearer = nullptr;
-        Ref<Sprite> Baby_DressUp_Screen::*takesOff = nullptr;
-    };
+    struct GenderLook;
+    struct Category;
     static const GenderLook& lookOf(int gender);
     // Category `number` (1 to 5).
     static const Category& category(int number);
-    // Per-axis x of the item boxes, and their y lowered and raised.
-    static constexpr std::array<float, kItemsPerCategory> kItemBoxX{92, 206, 320, 434, 548};
-    static constexpr float kItemRowLoweredY = 10;
-    static constexpr float kItemBarRaisedY = 195;
-    static constexpr float kItemBoxRaisedY = 200;
-    static constexpr float kCategoryBoxY = 58;
-    // Local in a box: where its icon sits.
-    static constexpr Vec2 kIconInBox{55, 55};
-    // Local in the body: the boy's cap, and the one cap (item 4) that sits lower.
-    static constexpr Vec2 kBoyCapAt{246, 490};
-    static constexpr Vec2 kBoyLowCapAt{246, 455};
-    // The tag of the item row's raising moves, so that a lowering can stop them.
-    static constexpr int kRaiseActionTag = 81;
+    static std::span<const Step<Baby_DressUp_Screen>> stepTable();
 
     void buildBaby();
     void buildBottomBars();
 
+    void dressTouch();
     void pulse(Sprite& box);
     void chooseCategory(int number);
     void putOnItem(int item);

@@ -1,7 +1,7 @@
-// The bedtime screen's step machine and its operations.
+// The bedtime screen's step table and its operations.
 #include "screens/baby_sleep/baby_sleeping_screen.hpp"
 
-#include "shell/globals.hpp"
+#include "screens/baby_sleep/baby_sleep_layout.hpp"
 #include "shell/scene_manager.hpp"
 
 namespace cradle {
@@ -14,15 +14,41 @@ constexpr const char* kCalmLips = "Baby_Sleeping_lip1.png";
 
 using namespace sleep_step;
 using namespace sleep_tag;
+using namespace sleep_layout;
 
-Baby_Sleeping_Screen::Baby_Sleeping_Screen() : ScreenBase(traitsFor("Baby_Sleeping_Screen")) {}
+std::span<const Step<S>> S::stepTable() {
+    using P = ScreenPoint;
+    // Hints in compress design points. The hint steps move the targets to where the next
+    // step hits them: the mouths, then the music box, then the lamp.
+    // clang-format off
+    static const Step<S> kSteps[] = {
+        {.id = kBoyBottleHint, .name = "hint: the boy's bottle", .hint = HandHint{P::compress(205, 180), P::compress(155, 420), 0.75, true}, .onHint = &S::aimTargetsAtMouths, .next = kBoyBottle, .passesOnHint = true},
+        {.id = kBoyBottle, .name = "feed the boy", .down = &S::pickBoyBottle, .move = &S::dragBottle, .next = kGirlBottleHint},
+        {.id = kGirlBottleHint, .name = "hint: the girl's bottle", .hint = HandHint{P::compress(360, 205), P::compress(405, 405), 0.75, true}, .next = kGirlBottle, .passesOnHint = true},
+        {.id = kGirlBottle, .name = "feed the girl", .down = &S::pickGirlBottle, .move = &S::dragBottle, .next = kBlanket},
+        {.id = kBlanket, .name = "pull the blanket up", .move = &S::pullBlanket, .hint = HandHint{P::compress(335, 205), P::compress(335, 360), 1.0, false}, .next = kMusicBoxHint},
+        {.id = kMusicBoxHint, .name = "hint: the music box", .hint = HandHint{P::compress(395, 875), P::compress(360, 875), 0.35, true}, .onHint = &S::aimTargetAtMusicBox, .next = kMusicBox, .passesOnHint = true},
+        {.id = kMusicBox, .name = "wind the music box", .down = &S::windMusicBox, .next = kLampHint},
+        {.id = kLampHint, .name = "hint: the lamp", .hint = HandHint{P::compress(523, 825), P::compress(488, 825), 0.35, true}, .onHint = &S::aimTargetAtLamp, .next = kLamp, .passesOnHint = true},
+        {.id = kLamp, .name = "switch off the lamp", .down = &S::switchOffLamp, .next = kNext},
+        {.id = kNext, .name = "the next button"},
+    };
+    // clang-format on
+    return kSteps;
+}
+
+S::Baby_Sleeping_Screen() : ScreenBase(traitsOf<S>()), steps(*this, Tool_Index, stepTable()) {}
 
 // --- the first task ------------------------------------------------------------------------
 
-void Baby_Sleeping_Screen::Milk_For_Baby() {
-    Tool_Index = kBoyBottleHint;
+void S::Milk_For_Baby() {
+    steps.enter(kBoyBottleHint);
     buildBottle(kBoyBottleRun);
     buildBottle(kGirlBottleRun);
+    bottles.setProxy(fingerProxy);
+    Vec2 teat = kTeatAboveFinger * minFactor;
+    bottles.add({.sprite = bottleOne, .target = targetOne, .proxyOffset = teat, .onDrop = [this] { feedBoy(); }});
+    bottles.add({.sprite = bottleTwo, .target = targetTwo, .proxyOffset = teat, .onDrop = [this] { feedGirl(); }});
     // No touch while the bottles come in; the first hint switches it on.
     TouchEnable(false);
     bringInBottle(kBoyBottleRun, nullptr);
@@ -30,15 +56,15 @@ void Baby_Sleeping_Screen::Milk_For_Baby() {
     Load_FirstTime();
 }
 
-void Baby_Sleeping_Screen::bringInBottle(const BottleRun& run, Ref<Action> thenDo) {
-    std::vector<Ref<Action>> steps{act::moveTo(0.75, GetPositionMin(run.overshoot)),
+void S::bringInBottle(const BottleRun& run, Ref<Action> thenDo) {
+    std::vector<Ref<Action>> moves{act::moveTo(0.75, GetPositionMin(run.overshoot)),
                                    act::call([this] { CallSound("JumpSound_1.mp3"); }),
                                    act::moveTo(0.15, GetPositionMin(run.rest))};
-    if (thenDo) steps.push_back(thenDo);
-    (this->*run.bottle)->runAction(act::sequence(std::move(steps)));
+    if (thenDo) moves.push_back(thenDo);
+    (this->*run.bottle)->runAction(act::sequence(std::move(moves)));
 }
 
-void Baby_Sleeping_Screen::Load_FirstTime() {
+void S::Load_FirstTime() {
     const std::vector<std::string> crying{"Baby_Sleeping_lip1.png", "Baby_Sleeping_lip.png"};
     boyLips->runAction(
         act::repeatForever(act::sequence({act::delay(0.165), act::animate(crying, 0.5)})));
@@ -52,87 +78,54 @@ void Baby_Sleeping_Screen::Load_FirstTime() {
 
 // --- the hint ------------------------------------------------------------------------------
 
-void Baby_Sleeping_Screen::HandMove_Call() {
+void S::HandMove_Call() {
     stopHand();
     TouchEnable(true);
-    const HandHint* hint = hintFor(Tool_Index);
-    if (!hint) return;
-    if (hint->targetOneAt) targetOne->setPosition(GetPositionMinCompress(*hint->targetOneAt));
-    if (hint->targetTwoAt) targetTwo->setPosition(GetPositionMinCompress(*hint->targetTwoAt));
-    Tool_Index = hint->nextStep;
-    shuttleHand(GetPositionMinCompress(hint->from), GetPositionMinCompress(hint->to),
-                hint->secondsEachWay, hint->mirrored);
+    steps.showHint();
 }
+
+void S::aimTargetsAtMouths() {
+    targetOne->setPosition(GetPositionMinCompress(kBoyMouth));
+    targetTwo->setPosition(GetPositionMinCompress(kGirlMouth));
+}
+
+void S::aimTargetAtMusicBox() { targetOne->setPosition(GetPositionMinCompress(kMusicBoxTarget)); }
+
+void S::aimTargetAtLamp() { targetOne->setPosition(GetPositionMinCompress(kLampTarget)); }
 
 // --- touch -----------------------------------------------------------------------------------
 
-void Baby_Sleeping_Screen::onTouchDown() {
+void S::onTouchDown() {
     if (touchIsOn(backButton) || touchIsOn(nextButton)) {
         leaveForLevelMenu();
         return;
     }
-    switch (Tool_Index) {
-        case kBoyBottle:
-            if (touchIsOn(bottleOne) && bottleOne->tag() == kBottleWaiting) pickBottle(*bottleOne);
-            break;
-        case kGirlBottle:
-            if (touchIsOn(bottleTwo) && bottleTwo->tag() == kBottleWaiting) pickBottle(*bottleTwo);
-            break;
-        case kMusicBox:
-            if (touchIsOn(targetOne)) windMusicBox();
-            break;
-        case kLamp:
-            if (touchIsOn(targetOne)) switchOffLamp();
-            break;
-        default:
-            break;
-    }
-}
-
-void Baby_Sleeping_Screen::onTouchMove() {
-    switch (Tool_Index) {
-        case kBoyBottle:
-            dragBottle(kBoyBottleRun, targetOne, &Baby_Sleeping_Screen::feedBoy);
-            break;
-        case kGirlBottle:
-            dragBottle(kGirlBottleRun, targetTwo, &Baby_Sleeping_Screen::feedGirl);
-            break;
-        case kBlanket:
-            pullBlanket();
-            break;
-        default:
-            break;
-    }
+    steps.touchDown();
 }
 
 // --- the bottles -------------------------------------------------------------------------------
 
-void Baby_Sleeping_Screen::pickBottle(Sprite& bottle) {
-    CallSound("10 - tools selcet.mp3");
-    bottle.setTag(kBottlePicked);
+void S::pickBoyBottle() {
+    if (bottles.pick(bottleOne)) CallSound("10 - tools selcet.mp3");
 }
 
-void Baby_Sleeping_Screen::dragBottle(const BottleRun& run, const Ref<Sprite>& target,
-                                      void (Baby_Sleeping_Screen::*onDrop)()) {
-    Sprite& bottle = *(this->*run.bottle);
-    // Only a picked bottle follows the finger: a finger moving in this step without one
-    // (still down from the boy's drop, or down somewhere else) feeds nobody.
-    if (bottle.tag() != kBottlePicked) return;
-    bottle.setPosition(touchPoint);
-    // The proxy sits a little above the finger, where the teat is.
-    fingerProxy->setPosition(touchPoint + Vec2(0, 50 * minFactor));
-    if (fingerProxy->boundingBox().intersectsRect(target->boundingBox())) (this->*onDrop)();
+void S::pickGirlBottle() {
+    if (bottles.pick(bottleTwo)) CallSound("10 - tools selcet.mp3");
 }
 
-void Baby_Sleeping_Screen::feedBoy() {
+// Only a picked bottle follows the finger: a finger moving in this step without one
+// (still down from the boy's drop, or down somewhere else) feeds nobody.
+void S::dragBottle() { bottles.move(); }
+
+void S::feedBoy() {
     calmDown(*boyLips);
     // The girl's hint starts at once, so her bottle can be picked while the boy drinks.
-    Tool_Index = kGirlBottleHint;
+    steps.advance();
     HandMove_Call();
     drinkFromBottle(kBoyBottleRun, nullptr);
 }
 
-void Baby_Sleeping_Screen::feedGirl() {
+void S::feedGirl() {
     calmDown(*girlLips);
     // Nothing to do until her bottle is back; the blanket's two ends become the targets.
     TouchEnable(false);
@@ -141,11 +134,11 @@ void Baby_Sleeping_Screen::feedGirl() {
     targetTwo->setPosition(GetPositionMinCompress(kBlanketUpperEnd));
     targetOne->setPosition(GetPositionMinCompress(kBlanketLowerEnd));
     stopHand();
-    Tool_Index = kBlanket;
+    steps.advance();
     drinkFromBottle(kGirlBottleRun, act::call([this] { HandMove_Call(); }));
 }
 
-void Baby_Sleeping_Screen::drinkFromBottle(const BottleRun& run, Ref<Action> whenBack) {
+void S::drinkFromBottle(const BottleRun& run, Ref<Action> whenBack) {
     Sprite& bottle = *(this->*run.bottle);
     bottle.setPosition(GetPositionMin(run.atMouth));
     bottle.setTag(kBottleFeeding);
@@ -162,14 +155,14 @@ void Baby_Sleeping_Screen::drinkFromBottle(const BottleRun& run, Ref<Action> whe
     bottle.runAction(act::sequence(std::move(away)));
 }
 
-void Baby_Sleeping_Screen::calmDown(Sprite& lips) {
+void S::calmDown(Sprite& lips) {
     lips.stopAllActions();
     lips.setTexture(kCalmLips);
 }
 
 // --- the blanket ---------------------------------------------------------------------------------
 
-void Baby_Sleeping_Screen::pullBlanket() {
+void S::pullBlanket() {
     fingerProxy->setPosition(touchPoint);
     touchBlanketEnd(*targetOne);
     touchBlanketEnd(*targetTwo);
@@ -177,13 +170,13 @@ void Baby_Sleeping_Screen::pullBlanket() {
         babiesFallAsleep();
 }
 
-void Baby_Sleeping_Screen::touchBlanketEnd(Sprite& target) {
+void S::touchBlanketEnd(Sprite& target) {
     if (target.tag() == kTargetUntouched &&
         fingerProxy->boundingBox().intersectsRect(target.boundingBox()))
         target.setTag(kTargetTouched);
 }
 
-void Baby_Sleeping_Screen::babiesFallAsleep() {
+void S::babiesFallAsleep() {
     stopHand();
     for (Sprite* square : {fingerProxy.get(), targetOne.get(), targetTwo.get()})
         square->setPosition(GetPositionMinCompress(kParkedOutside));
@@ -193,7 +186,7 @@ void Baby_Sleeping_Screen::babiesFallAsleep() {
     }
     calmDown(*boyLips);
     calmDown(*girlLips);
-    Tool_Index = kMusicBoxHint;
+    steps.advance();
     blanket->setPosition(GetPositionMinCompress(kBlanketDown));
     blanket->runAction(act::sequence({act::moveTo(0.7, GetPositionMinCompress(kBlanketUp)),
                                       act::call([this] { HandMove_Call(); })}));
@@ -201,9 +194,10 @@ void Baby_Sleeping_Screen::babiesFallAsleep() {
 
 // --- the music box and the lamp ----------------------------------------------------------------
 
-void Baby_Sleeping_Screen::windMusicBox() {
+void S::windMusicBox() {
+    if (!touchIsOn(targetOne)) return;
     stopHand();
-    Tool_Index = kLampHint;
+    steps.advance();
     Audio& audio = Audio::instance();
     audio.stopAllEffects();
     audio.stopBackgroundMusic();
@@ -213,10 +207,11 @@ void Baby_Sleeping_Screen::windMusicBox() {
     HandMove_Call();
 }
 
-void Baby_Sleeping_Screen::switchOffLamp() {
+void S::switchOffLamp() {
+    if (!touchIsOn(targetOne)) return;
     stopHand();
     lamp->setTexture("Baby_Sleeping_offbulb.png");
-    Tool_Index = kNext;
+    steps.advance();
     Audio::instance().stopAllEffects();
     CallSound("fridge_Door.mp3");
     nextButton->setVisible(true);
@@ -224,7 +219,7 @@ void Baby_Sleeping_Screen::switchOffLamp() {
 
 // --- leaving -------------------------------------------------------------------------------------
 
-void Baby_Sleeping_Screen::leaveForLevelMenu() {
+void S::leaveForLevelMenu() {
     Audio& audio = Audio::instance();
     audio.stopBackgroundMusic();
     // Looping: the main music plays for the rest of the run, as it did before bedtime.

@@ -4,19 +4,20 @@
 // the level menu. A hand hint shows each step.
 //
 // The step number is the shared `Tool_Index`: 26 -> 27 -> 28 -> 29 -> 1 -> 2 -> 3 -> 4 ->
-// 5 -> 6. Even steps (and 26, 28) are hint steps that `HandMove_Call` passes through at
-// once; the odd ones wait for the player. Touch-down and touch-move each switch on the
-// step; every case calls one named operation.
+// 5 -> 6, as the step table (baby_sleeping_screen.cpp) lists them. The hint steps (26,
+// 28, 2, 4) are passed through at once by `HandMove_Call`; the others wait for the
+// player. Only the table's `steps.enter` writes `Tool_Index`.
 //
 // State in sprite tags: bottles 1 waiting, 2 picked (follows the finger), 3 feeding;
 // targets 1 untouched, 2 touched (the blanket's two ends).
 //
-// Layout tables: baby_sleep_layout.cpp.
+// Layout tables: baby_sleep_layout.cpp; its constants: baby_sleep_layout.hpp.
 #pragma once
 
-#include <optional>
-
+#include "shell/globals.hpp"
 #include "shell/screen_base.hpp"
+#include "shell/toolkit/drag.hpp"
+#include "shell/toolkit/step_table.hpp"
 
 namespace cradle {
 
@@ -36,23 +37,24 @@ inline constexpr int kNext = 6;
 
 // Tag values.
 namespace sleep_tag {
-inline constexpr int kBottleWaiting = 1;
-inline constexpr int kBottlePicked = 2;
-inline constexpr int kBottleFeeding = 3;
+inline constexpr int kBottleWaiting = drag_tag::kWaiting;
+inline constexpr int kBottlePicked = drag_tag::kPicked;
+inline constexpr int kBottleFeeding = drag_tag::kDone;
 inline constexpr int kTargetUntouched = 1;
 inline constexpr int kTargetTouched = 2;
 }  // namespace sleep_tag
 
 class Baby_Sleeping_Screen : public ScreenBase {
 public:
+    static constexpr const char* kClassName = "Baby_Sleeping_Screen";
     static Ref<Baby_Sleeping_Screen> create() { return createScreen<Baby_Sleeping_Screen>(); }
 
     // The first task: the bottles come in, the babies cry, then the first hint.
     void Milk_For_Baby();
     // The crying: both mouths, and the girl's crying sound every 2 s.
     void Load_FirstTime();
-    // The hint of the current step; in the hint steps it also moves the targets and
-    // passes on to the step that waits for the player.
+    // Stops the hand and switches touch on; then the hint of the current step, which in
+    // the hint steps also moves the targets and passes on to the step that waits.
     void HandMove_Call();
 
     Ref<Sprite> boyBaby;
@@ -73,66 +75,47 @@ public:
     Ref<Sprite> targetTwo;
     Ref<Sprite> nextButton;
 
+    // What a bottle does for its baby (baby_sleep_layout.hpp).
+    struct BottleRun;
+
+    // The step chain; `steps.current()` is `Tool_Index`.
+    StepMachine<Baby_Sleeping_Screen> steps;
+
 protected:
     Baby_Sleeping_Screen();
     std::string backgroundImage() const override { return "Baby_Sleeping_sleeping_bg.png"; }
     void buildLayout() override;
     void startFirstTask() override { Milk_For_Baby(); }
     void onTouchDown() override;
-    void onTouchMove() override;
+    void onTouchMove() override { steps.touchMove(); }
+    void onTouchUp() override { bottles.release(); }
 
 private:
-    // What a bottle does for its baby, in per-axis design points.
-    struct BottleRun {
-        Ref<Sprite> Baby_Sleeping_Screen::*bottle;
-        Ref<Sprite> Baby_Sleeping_Screen::*milk;
-        Vec2 offScreen;  // where it comes from and goes back to
-        Vec2 overshoot;  // where it lands before settling
-        Vec2 rest;       // where it waits, and where it returns after feeding
-        Vec2 atMouth;    // where it stands while the baby drinks
-    };
-    // One row of the hint table (compress design points).
-    struct HandHint {
-        int step;
-        int nextStep;
-        std::optional<Vec2> targetOneAt{};
-        std::optional<Vec2> targetTwoAt{};
-        Vec2 from;
-        Vec2 to;
-        double secondsEachWay;
-        bool mirrored;
-    };
-    static const BottleRun kBoyBottleRun;
-    static const BottleRun kGirlBottleRun;
-    // The row of `step`, or null for a step without a hint.
-    static const HandHint* hintFor(int step);
-    // Compress design points: the blanket's two ends (where the targets wait in the
-    // blanket step), the blanket before and after it is pulled up, and where the squares
-    // wait when nothing is dragged.
-    static constexpr Vec2 kBlanketLowerEnd{325, 215};
-    static constexpr Vec2 kBlanketUpperEnd{325, 380};
-    static constexpr Vec2 kBlanketDown{315, 135};
-    static constexpr Vec2 kBlanketUp{315, 265};
-    static constexpr Vec2 kParkedOutside{2902128, 777};
+    static std::span<const Step<Baby_Sleeping_Screen>> stepTable();
 
     void buildBabies();
     void buildBottle(const BottleRun& run);
     void bringInBottle(const BottleRun& run, Ref<Action> thenDo);
 
-    void pickBottle(Sprite& bottle);
-    void dragBottle(const BottleRun& run, const Ref<Sprite>& target,
-                    void (Baby_Sleeping_Screen::*onDrop)());
+    // Step operations, in the order of the chain.
+    void aimTargetsAtMouths();
+    void pickBoyBottle();
+    void pickGirlBottle();
+    void dragBottle();
     void feedBoy();
     void feedGirl();
     void drinkFromBottle(const BottleRun& run, Ref<Action> whenBack);
     void calmDown(Sprite& lips);
-
     void pullBlanket();
     void touchBlanketEnd(Sprite& target);
     void babiesFallAsleep();
+    void aimTargetAtMusicBox();
     void windMusicBox();
+    void aimTargetAtLamp();
     void switchOffLamp();
     void leaveForLevelMenu();
+
+    DragHelper bottles{*this};
 };
 
 }  // namespace cradle

@@ -39,9 +39,10 @@ const PraiseRow kRows[] = {
     {11, "excellent_01.mp3", 12},
     // The last row goes on at 1, not 0.
     {12, "well_done_01.mp3", 1},
-    // Above 12: nothing at all.
-    {13, nullptr, std::nullopt},
-    {400, nullptr, std::nullopt},
+    // Above 12 (a damaged store): the rotation starts again at 0 instead of falling
+    // silent for good.
+    {13, "woow_01.mp3", 1},
+    {400, "woow_01.mp3", 1},
     // Negative counts as 0.
     {-3, "woow_01.mp3", 1},
     {-1, "woow_01.mp3", 1},

@@ -2,6 +2,8 @@
 #include "screens/baby_sleep/baby_sleeping_screen.hpp"
 
 #include <cmath>
+#include <functional>
+#include <map>
 
 #include "engine/particles/particle_system.hpp"
 #include "tests/screens/screen_fixture.hpp"
@@ -34,20 +36,22 @@ protected:
     // From the girl's drop: 5 s of drinking and 0.45 s back to the cot side.
     void waitForGirlsBottle() { h.wait(5.45); }
     void pullBlanketUp() { dragBetween(centreOf(s->targetOne), centreOf(s->targetTwo)); }
-    // Plays on until the step waiting for the player is `step`.
+    // Plays on until the step waiting for the player is `step`, finishing each waiting
+    // step of the table's chain the way a player does (the hint steps pass by themselves).
     void playTo(int step) {
         using namespace sleep_step;
-        if (Tool_Index == kBoyBottle && step != kBoyBottle) feedBoy();
-        if (Tool_Index == kGirlBottle && step != kGirlBottle) {
-            feedGirl();
-            waitForGirlsBottle();
+        const std::map<int, std::function<void()>> finish = {
+            {kBoyBottle, [this] { feedBoy(); }},
+            {kGirlBottle, [this] { feedGirl(); waitForGirlsBottle(); }},
+            {kBlanket, [this] { pullBlanketUp(); h.wait(0.7); }},
+            {kMusicBox, [this] { tapOn(s->targetOne); }},
+            {kLamp, [this] { tapOn(s->targetOne); }},
+        };
+        for (int played = 0; Tool_Index != step && played < 10; ++played) {
+            auto action = finish.find(Tool_Index);
+            ASSERT_NE(action, finish.end()) << "no way on from step " << Tool_Index;
+            action->second();
         }
-        if (Tool_Index == kBlanket && step != kBlanket) {
-            pullBlanketUp();
-            h.wait(0.7);
-        }
-        if (Tool_Index == kMusicBox && step != kMusicBox) tapOn(s->targetOne);
-        if (Tool_Index == kLamp && step != kLamp) tapOn(s->targetOne);
         ASSERT_EQ(Tool_Index, step);
     }
 
@@ -113,6 +117,20 @@ TEST_F(BabySleepTest, CryingRepeatsEveryTwoSecondsUntilTheGirlIsFed) {
 }
 
 // --- the step table --------------------------------------------------------------------------
+
+TEST_F(BabySleepTest, PlayingEntersEveryStepOfTheTablesChainInOrder) {
+    std::vector<int> entered;
+    StepObserver previous = setStepObserver([&](const StepEntered& e) {
+        EXPECT_EQ(e.screen, "Baby_Sleeping_Screen");
+        entered.push_back(e.to);
+    });
+    openWithBottlesIn();
+    const std::vector<int> chain = s->steps.chain();
+    EXPECT_EQ(chain, (std::vector<int>{26, 27, 28, 29, 1, 2, 3, 4, 5, 6}));
+    playTo(sleep_step::kNext);
+    setStepObserver(previous);
+    EXPECT_EQ(entered, chain);
+}
 
 class BabySleepWindowTest : public BabySleepTest, public ::testing::WithParamInterface<Size> {};
 
