@@ -168,36 +168,32 @@ expect_log ""
 expect_out "user id 1234, who has no name here; going on as root"
 ((passed++))
 
-# A folder left by another user stops the run with what to do, before cmake fails on it.
-case_name="a folder this user cannot write"
-mkdir -p "$scratch/locked/build"
-chmod a-w "$scratch/locked/build"
-if [[ -w $scratch/locked/build ]]; then
-  echo "SKIP: $case_name: this user writes any folder (root)"
-else
-  out=$(cd "$scratch/locked" && bash -c "source '$source_dir/tools/checkout_owner.sh'; require_writable build out; echo 'went on'" 2>&1)
-  status=$?
-  expect_status 1
-  expect_out "build/ belongs to"
-  expect_out "rm -rf build"
-  [[ $out != *"went on"* ]] || fail "went on past a folder it cannot write"
-  ((passed++))
-fi
-chmod u+w "$scratch/locked/build"
+# A folder this user cannot write (the checkout, or one an earlier run as another user
+# left) stops the run with what to do, before cmake fails on it.
+# expect_refused NAME LOCKED_FOLDER EXPECTED_MESSAGES...: require_writable . build out
+expect_refused() {
+  case_name=$1
+  local locked=$2 message
+  shift 2
+  mkdir -p "$scratch/checkout/build"
+  chmod a-w "$locked"
+  if [[ -w $locked ]]; then
+    echo "SKIP: $case_name: this user writes any folder (root)"
+  else
+    out=$(cd "$scratch/checkout" && bash -c "source '$source_dir/tools/checkout_owner.sh'; require_writable . build out; echo 'went on'" 2>&1)
+    status=$?
+    expect_status 1
+    for message in "$@"; do expect_out "$message"; done
+    [[ $out != *"went on"* ]] || fail "went on past a folder it cannot write"
+    ((passed++))
+  fi
+  chmod u+w "$locked"
+}
 
-case_name="a checkout this user cannot write"
-chmod a-w "$scratch/locked"
-if [[ -w $scratch/locked ]]; then
-  echo "SKIP: $case_name: this user writes any folder (root)"
-else
-  out=$(cd "$scratch/locked" && bash -c "source '$source_dir/tools/checkout_owner.sh'; require_writable . build; echo 'went on'" 2>&1)
-  status=$?
-  expect_status 1
-  expect_out "cannot write in it"
-  expect_out "Clone it as yourself"
-  ((passed++))
-fi
-chmod u+w "$scratch/locked"
+expect_refused "a build folder this user cannot write" "$scratch/checkout/build" \
+  "build/ belongs to" "rm -rf build"
+expect_refused "a checkout this user cannot write" "$scratch/checkout" \
+  "cannot write in it" "Clone it as yourself"
 
 echo "$passed cases run, $failures failed"
 [[ $failures -eq 0 ]]
