@@ -16,6 +16,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/resources/resources.hpp"
+#include "tests/support/temp_resources.hpp"
 
 namespace cradle {
 namespace {
@@ -136,10 +137,9 @@ protected:
         // No sound card needed: SDL's dummy device mixes into nothing.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         // One folder per test: CTest runs the tests side by side.
-        folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("cradle-sdl-audio-") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
+        folder_ = testing::makeUniqueFolder(
+            std::string("cradle-sdl-audio-") +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         writeWav(folder_ / "long.wav", tone(5));
         writeAiff(folder_ / "long.aiff", tone(5));
         std::ofstream(folder_ / "broken.wav", std::ios::binary) << "RIFF not really a wave";
