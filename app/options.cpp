@@ -19,7 +19,7 @@ using Apply = std::function<std::optional<std::string>(Options&, std::string_vie
 struct OptionRow {
     const char* name;
     const char* valueName;  // null: a flag without a value
-    const char* help;  // null: parsed, but not listed by --help, as it does not work yet
+    const char* help;
     Apply apply;
 };
 
@@ -94,7 +94,18 @@ const std::vector<OptionRow>& optionTable() {
              if (!options.randomSeed) return "takes a whole number of 0 or more";
              return {};
          }},
-        {"--autoplay", nullptr, nullptr, flag(&Options::autoplay)},
+        {"--autoplay", nullptr,
+         "play the whole story by touches as a child would (meal to baby dress-up, then the "
+         "bedtime), then exit",
+         flag(&Options::autoplay)},
+        {"--monkey", "N", "make N random touches on whatever screen runs (with --autoplay: mixed in)",
+         [](Options& options, std::string_view value) -> std::optional<std::string> {
+             auto count = parseUnsigned(value);
+             if (!count || *count < 1 || *count > 1000000000ull)
+                 return "takes a whole number of touches from 1 to 1000000000";
+             options.monkey = static_cast<long long>(*count);
+             return {};
+         }},
         {"--max-seconds", "S", "end the run after S seconds of game time",
          [](Options& options, std::string_view value) -> std::optional<std::string> {
              options.maxSeconds = parseNumber(value);
@@ -164,7 +175,6 @@ std::string usageText() {
         "usage: cradle [options]\n"
         "With no options, opens a window and starts at the level menu.\n\n";
     for (const auto& row : optionTable()) {
-        if (!row.help) continue;
         std::string left = std::string("  ") + row.name;
         if (row.valueName) left += std::string(" ") + row.valueName;
         left.resize(std::max<size_t>(left.size() + 2, 24), ' ');

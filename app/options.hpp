@@ -31,6 +31,7 @@ struct Options {
     std::string resources;  // "" found beside the binary or in the source tree
     std::optional<std::uint64_t> randomSeed;
     bool autoplay = false;
+    std::optional<long long> monkey;  // random touches
     std::optional<double> maxSeconds;  // game seconds
     bool quiet = false;                // no closing line after a headless run
     bool help = false;

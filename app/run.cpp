@@ -12,6 +12,7 @@
 #include "engine/resources/resources.hpp"
 #include "engine/settings/settings.hpp"
 #include "screens/screens.hpp"
+#include "shell/globals.hpp"
 #include "shell/scene_manager.hpp"
 
 namespace cradle::app {
@@ -30,6 +31,12 @@ std::optional<std::string> readScriptText(const std::string& name, std::istream&
     if (name == "-") {
         text << in.rdbuf();
         return text.str();
+    }
+    std::error_code kindError;
+    // A folder opens as an empty stream; read as a script it would run nothing, silently.
+    if (std::filesystem::is_directory(name, kindError)) {
+        *error = "cannot read the script '" + name + "': it is a folder";
+        return {};
     }
     std::ifstream file(name, std::ios::binary);
     if (!file) {
@@ -63,15 +70,23 @@ int run(std::span<const std::string_view> args, Streams streams) {
         streams.out << versionText();
         return 0;
     }
-    if (options.autoplay)
+    bool machine = options.autoplay || options.monkey;
+    if (machine && !options.script.empty())
+        return badInput(err, "--script cannot be combined with --autoplay or --monkey");
+    if (options.headless && options.script.empty() && !options.maxSeconds && !machine)
         return badInput(err,
-                        "--autoplay is not available yet; play a script with --script instead");
-    if (options.headless && options.script.empty() && !options.maxSeconds)
-        return badInput(err,
-                        "--headless needs --script or --max-seconds, or the run would never end");
+                        "--headless needs --script, --autoplay, --monkey or --max-seconds, or the "
+                        "run would never end");
 
     SessionSetup setup;
     setup.maxSeconds = options.maxSeconds;
+    if (machine) {
+        MachinePlay play;
+        play.autoplay = options.autoplay;
+        play.monkeyTouches = options.monkey.value_or(0);
+        play.seed = options.randomSeed.value_or(1);
+        setup.machine = play;
+    }
     if (!options.script.empty()) {
         std::string error;
         auto text = readScriptText(options.script, streams.in, &error);
@@ -91,6 +106,8 @@ int run(std::span<const std::string_view> args, Streams streams) {
     }
 
     registerScreens();
+    // As a fresh process finds them, also when the command runs again in one process.
+    resetGlobals();
     if (!options.screen.empty()) {
         if (!SceneManager::hasScreen(options.screen))
             return badInput(err, "--screen: no screen '" + options.screen + "'; the screens are " +

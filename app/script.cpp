@@ -1,5 +1,6 @@
 #include "app/script.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -13,6 +14,11 @@ using Kind = ScriptCommand::Kind;
 
 // The longest duration a command takes: a day of game time keeps frame counts in range.
 constexpr double kLongestSeconds = 24 * 60 * 60;
+// A rub pass lasts two frames at least, whatever its seconds say.
+constexpr double kShortestPassSeconds = 2.0 / 60.0;
+// Coordinates are window points; far beyond any window they can only be a mistake, and
+// they must stay finite through the arithmetic of a drag.
+constexpr double kFarthestPoint = 1.0e6;
 
 struct Syntax {
     const char* name;
@@ -90,9 +96,17 @@ class Arguments {
     }
 
     Vec2 point(size_t index) {
-        float x = static_cast<float>(number(index, "X"));
-        float y = static_cast<float>(number(index + 1, "Y"));
+        float x = static_cast<float>(coordinate(index, "X"));
+        float y = static_cast<float>(coordinate(index + 1, "Y"));
         return {x, y};
+    }
+
+    double coordinate(size_t index, const char* what) {
+        double value = number(index, what);
+        if (error_.empty() && std::abs(value) > kFarthestPoint)
+            fail(std::string(what) + " must be from -1000000 to 1000000, not " +
+                 quoted(words_[index]));
+        return value;
     }
 
     std::string_view word(size_t index) const { return words_[index]; }
@@ -142,6 +156,10 @@ void readArguments(Arguments& args, ScriptCommand& command) {
             command.to = args.point(2);
             command.passes = args.wholeNumber(4, "the number of passes", 1);
             command.seconds = args.count() > 5 ? args.seconds(5) : 0.3;
+            // Bounded as a wait is: all the passes together last a day at most.
+            if (args.error().empty() &&
+                command.passes * std::max(command.seconds, kShortestPassSeconds) > kLongestSeconds)
+                args.fail("the passes times their seconds must be a day (86400 s) at most");
             break;
         case Kind::BackKey:
             if (args.word(0) != "back")
@@ -162,6 +180,9 @@ void readArguments(Arguments& args, ScriptCommand& command) {
 }  // namespace
 
 ParsedScript parseScript(std::string_view text, std::string_view source) {
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
     Script script;
     script.source = std::string(source);
     int lineNumber = 0;

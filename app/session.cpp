@@ -65,18 +65,30 @@ int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream
     }
 
     int status = 0;
-    if (setup.script) {
+    auto shot = [&](const std::string& name) -> std::optional<std::string> {
+        std::filesystem::path file =
+            setup.shotsFolder.empty() ? std::filesystem::path(name) : setup.shotsFolder / name;
+        if (auto error = platform.writeShot(file)) return error;
+        trace::emit("shot", {{"file", file.string()}});
+        ++shotsWritten;
+        return {};
+    };
+    if (setup.machine) {
+        MachinePlayHooks hooks;
+        hooks.background = applicationToBackground;
+        hooks.foreground = applicationToForeground;
+        // Autoplay's screenshots only when a folder was asked for.
+        if (!setup.shotsFolder.empty()) hooks.shot = shot;
+        if (auto failure = playByMachine(harness, *setup.machine, hooks)) {
+            err << "cradle: " << (setup.machine->autoplay ? "autoplay" : "monkey") << ": "
+                << *failure << "\n";
+            status = 1;
+        }
+    } else if (setup.script) {
         ScriptHooks hooks;
         hooks.background = applicationToBackground;
         hooks.foreground = applicationToForeground;
-        hooks.shot = [&](const std::string& name) -> std::optional<std::string> {
-            std::filesystem::path file =
-                setup.shotsFolder.empty() ? std::filesystem::path(name) : setup.shotsFolder / name;
-            if (auto error = platform.writeShot(file)) return error;
-            trace::emit("shot", {{"file", file.string()}});
-            ++shotsWritten;
-            return {};
-        };
+        hooks.shot = shot;
         ScriptPlayer player(harness, hooks);
         if (auto error = player.play(*setup.script)) {
             err << "cradle: " << *error << "\n";
@@ -87,6 +99,13 @@ int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream
         }
     } else {
         while (!director.hasEnded()) harness.frame();
+    }
+    endRun(director);
+    // A trace that was asked for and not written is a failed run, whatever else went well.
+    if (setup.trace && trace::outputFailed()) {
+        err << "cradle: the trace could not be written (is the disk full or the output "
+               "closed?)\n";
+        status = 1;
     }
     return finish(status);
 }

@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/machine_player.hpp"
 #include "app/script.hpp"
 #include "engine/core/math.hpp"
 
@@ -35,6 +36,7 @@ struct SessionSetup {
     std::filesystem::path shotsFolder;  // "" the current folder
     std::string screen;                 // "" stay on the level menu
     std::optional<double> maxSeconds;   // game seconds
+    std::optional<MachinePlay> machine; // autoplay and/or the monkey, instead of a script
 };
 
 // What a run did, for the headless runner's closing line.

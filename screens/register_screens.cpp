@@ -2,12 +2,16 @@
 
 #include "screens/baby_dressup/baby_dressup_screen.hpp"
 #include "screens/baby_sleep/baby_sleeping_screen.hpp"
+#include "screens/mother_dressup/dressup_screen.hpp"
+#include "screens/shopping/shopping_screen.hpp"
 #include "shell/screen_registry.hpp"
 
 namespace cradle {
 
 // One line per screen class; its name and traits come from the class.
 void registerScreens() {
+    registerScreenClass<Shopping_Screen>();
+    registerScreenClass<DressUp_Screen>();
     registerScreenClass<Baby_DressUp_Screen>();
     registerScreenClass<Baby_Sleeping_Screen>();
 }

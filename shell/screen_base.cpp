@@ -248,6 +248,14 @@ void ScreenBase::stopHand() {
     hand->stopAllActions();
     hand->setVisible(false);
     hand->setFlippedX(false);
+    handPathShown_ = false;
+}
+
+std::optional<ScreenBase::ShownHint> ScreenBase::shownHint() const {
+    // The hand shuttles as long as its endless move runs; stopping it ends the hint.
+    if (!handPathShown_ || !hand || !hand->isVisible() || hand->numberOfRunningActions() == 0)
+        return std::nullopt;
+    return handPath_;
 }
 
 void ScreenBase::showHint(const HandHint& hint) {
@@ -260,6 +268,8 @@ void ScreenBase::shuttleHand(Vec2 from, Vec2 to, double secondsEachWay, bool mir
     hand->setFlippedX(mirrored);
     hand->setPosition(from);
     hand->setVisible(true);
+    handPath_ = {from, to};
+    handPathShown_ = true;
     hand->runAction(act::repeatForever(
         act::sequence({act::moveTo(secondsEachWay, to), act::moveTo(secondsEachWay, from)})));
 }

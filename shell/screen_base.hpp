@@ -26,6 +26,7 @@
 // Sections: traits; factory; mappings; helpers; the common frame; touch; leaving; hand.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,14 @@ public:
     // The same for a hint row, its points resolved now.
     void showHint(const HandHint& hint);
 
+    // --- what a machine player reads -------------------------------------------------
+    // The hand's path while it shuttles, in the screen's space; nothing while it is hidden.
+    struct ShownHint {
+        Vec2 from;
+        Vec2 to;
+    };
+    std::optional<ShownHint> shownHint() const;
+
     // --- helpers ---------------------------------------------------------------------
     void TouchEnable(bool enabled);
     void CallSound(const std::string& file);
@@ -198,6 +207,10 @@ private:
                double lifeSeconds);
 
     ScreenTraits traits_;
+    // The path of the latest `shuttleHand`, until `stopHand` (a screen that moves the hand
+    // its own way shows no path here).
+    ShownHint handPath_;
+    bool handPathShown_ = false;
 };
 
 // The praise rotation: the sound for a value read from "sound_1" and the value that

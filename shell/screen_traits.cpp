@@ -33,14 +33,6 @@ std::vector<ScreenTraits> makeTable() {
     meal.handPerAxis = true;
     table.push_back(meal);
 
-    ScreenTraits shopping = activity("Shopping_Screen");
-    shopping.ribbonBurstLastsLonger = true;
-    shopping.handPerAxis = true;
-    shopping.handScaledByMinFactor = false;
-    table.push_back(shopping);
-
-    table.push_back(activity("DressUp_Screen"));
-
     ScreenTraits hospital = activity("Hospital_Screen");
     hospital.longBurstSeconds = 2.5;
     table.push_back(hospital);

@@ -104,6 +104,8 @@ void Director::draw(Canvas& canvas) const {
 }
 
 void Director::queueTouch(TouchPhase phase, int id, Vec2 windowPoint) {
+    // After the end nothing is delivered; keeping it would only grow the queue.
+    if (ended_) return;
     input_.push_back({false, phase, id, windowPoint, 0});
 }
 

@@ -80,6 +80,7 @@ public:
     void queueKey(int keyCode);
     // True while input waits for a frame to deliver it.
     bool hasQueuedInput() const { return !input_.empty(); }
+    size_t queuedInputCount() const { return input_.size(); }
     EventDispatcher& eventDispatcher() { return dispatcher_; }
 
     // Back to the first state: no scene, clock at 0, no input, not paused, not ended.

@@ -223,6 +223,16 @@ int Node::numberOfRunningActions() const {
                                           [this](const auto& a) { return isLive(*a); }));
 }
 
+bool Node::hasPendingWork() const {
+    for (const auto& action : actions_)
+        if (isLive(*action) && std::isfinite(action->duration())) return true;
+    for (const auto& timer : timers_)
+        if (timer->once && !timer->cancelled) return true;
+    for (const auto& child : children_)
+        if (child->hasPendingWork()) return true;
+    return false;
+}
+
 void Node::compactActions() {
     if (actionIterationDepth_ > 0) return;
     std::erase_if(actions_, [this](const Ref<Action>& a) {

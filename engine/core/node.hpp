@@ -121,6 +121,10 @@ public:
     void stopActionsByTag(int tag);
     // Actions started and not yet finished or stopped.
     int numberOfRunningActions() const;
+    // Whether this node or one below it is still to finish something: an action that ends
+    // (an endless loop never does) or a one-shot timer. Tells a screen that is busy from
+    // one that waits for the player.
+    bool hasPendingWork() const;
 
     // --- timers ---------------------------------------------------------------------
     // Calls `callback` once, `delaySeconds` after now (0: on the next frame). A timer with

@@ -20,6 +20,20 @@ constexpr int kParticleLimit = 10000;
 // Emission times within this much of a step's end count as inside it (summed 1/60 s frames
 // are not exact).
 constexpr double kEmissionEpsilon = 1e-9;
+// Births tried in one step, beyond the particles a file can hold: a file whose rate dwarfs
+// its capacity (a lifespan of 1e-30 s, or a huge variance) would otherwise cost unbounded
+// work per frame. What falls due past the budget is skipped, as a full system skips it.
+constexpr std::uint64_t kSpareBirthsPerStep = 256;
+// Emission counts stay far below where doubles stop counting in ones.
+constexpr double kLastEmissionIndex = 9.0e15;
+
+// The number of particles fallen due `seconds` into the emission, clamped so that a
+// pathological rate cannot overflow the count.
+std::uint64_t dueBy(double seconds, double rate) {
+    double index = std::floor(seconds * rate);
+    if (!(index > 0)) return 0;
+    return static_cast<std::uint64_t>(std::min(index, kLastEmissionIndex));
+}
 
 constexpr int kGlOne = 1;
 constexpr int kGlSourceAlpha = 770;
@@ -153,10 +167,15 @@ void ParticleSystem::advance(double seconds) {
         double longestLife = config_.particleLifespan + std::abs(config_.particleLifespanVariance);
         double firstUseful = std::min(stepEnd - longestLife, emissionEnd);
         if (static_cast<double>(emitted_) / emissionRate_ < firstUseful)
-            emitted_ = static_cast<std::uint64_t>(std::floor(firstUseful * emissionRate_));
+            emitted_ = std::max(emitted_, dueBy(firstUseful, emissionRate_));
+        std::uint64_t budget = static_cast<std::uint64_t>(config_.maxParticles) + kSpareBirthsPerStep;
         for (;;) {
             double due = static_cast<double>(emitted_) / emissionRate_;
             if (due >= emissionEnd - kEmissionEpsilon) break;
+            if (budget-- == 0 || emitted_ >= static_cast<std::uint64_t>(kLastEmissionIndex)) {
+                emitted_ = std::max(emitted_, dueBy(emissionEnd, emissionRate_));
+                break;
+            }
             ++emitted_;
             // A full system skips what falls due: the rate is a ceiling, not a debt.
             if (particleCount() >= config_.maxParticles) continue;

@@ -95,6 +95,13 @@ void SdlAudioBackend::warnOnce(const std::string& what, const std::string& messa
     if (warned_.insert(what).second) log::warn(message);
 }
 
+void SdlAudioBackend::reportUndecodable(const std::string& file) {
+    // A file that is there but cannot be decoded is as missing to the player as an absent
+    // one: the same event and warning, once.
+    if (warned_.insert(file).second)
+        resources::reportMissing(file, std::string("could not be decoded: ") + Mix_GetError());
+}
+
 Mix_Chunk* SdlAudioBackend::chunkFor(const std::string& file) {
     auto found = chunks_.find(file);
     if (found != chunks_.end()) return found->second;
@@ -102,7 +109,7 @@ Mix_Chunk* SdlAudioBackend::chunkFor(const std::string& file) {
     auto path = resources::resolve(file);
     if (path && resources::exists(file)) {
         chunk = Mix_LoadWAV(path->c_str());
-        if (!chunk) warnOnce(file, "sound '" + file + "' could not be decoded: " + Mix_GetError());
+        if (!chunk) reportUndecodable(file);
     }
     // A failure is kept too, so a broken file is not decoded again on every play.
     chunks_[file] = chunk;
@@ -119,7 +126,7 @@ void SdlAudioBackend::playMusic(const std::string& file, bool loop) {
     if (!path || !resources::exists(file)) return;
     music_ = Mix_LoadMUS(path->c_str());
     if (!music_) {
-        warnOnce(file, "music '" + file + "' could not be decoded: " + Mix_GetError());
+        reportUndecodable(file);
         return;
     }
     // SDL_mixer counts plays: -1 repeats forever, 1 plays once.

@@ -53,6 +53,7 @@ class SdlAudioBackend : public AudioBackend {
     SdlAudioBackend() = default;
     Mix_Chunk* chunkFor(const std::string& file);
     void warnOnce(const std::string& what, const std::string& message);
+    void reportUndecodable(const std::string& file);
 
     std::map<std::string, Mix_Chunk*> chunks_;
     Mix_Music* music_ = nullptr;

@@ -18,7 +18,8 @@ std::optional<ImageSize> readPngSize(std::span<const std::uint8_t> bytes) {
                static_cast<std::uint32_t>(bytes[at + 2]) << 8 | bytes[at + 3];
     };
     std::uint32_t width = be32(16), height = be32(20);
-    if (width == 0 || height == 0 || width > 16384 || height > 16384) return std::nullopt;
+    if (width == 0 || height == 0 || width > kLargestPictureSide || height > kLargestPictureSide)
+        return std::nullopt;
     return ImageSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
@@ -27,6 +28,11 @@ std::optional<Image> decodePng(std::span<const std::uint8_t> bytes) {
     std::memset(&png, 0, sizeof png);
     png.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) return std::nullopt;
+    if (png.width > static_cast<png_uint_32>(kLargestPictureSide) ||
+        png.height > static_cast<png_uint_32>(kLargestPictureSide)) {
+        png_image_free(&png);
+        return std::nullopt;
+    }
     png.format = PNG_FORMAT_RGBA;
     Image image;
     image.width = static_cast<int>(png.width);

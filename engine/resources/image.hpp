@@ -22,10 +22,16 @@ struct ImageSize {
     int height = 0;
 };
 
-// The size in a PNG's header, or nothing when the bytes are not a PNG.
+// The widest and tallest picture the game decodes: larger ones are refused before any
+// pixel memory is taken (a 20000 x 20000 header alone would ask for 1.6 GB).
+inline constexpr int kLargestPictureSide = 16384;
+
+// The size in a PNG's header, or nothing when the bytes are not a PNG or are larger than
+// the game decodes.
 std::optional<ImageSize> readPngSize(std::span<const std::uint8_t> bytes);
 
-// Decodes a PNG of any colour type and depth into 8-bit RGBA, or nothing when broken.
+// Decodes a PNG of any colour type and depth into 8-bit RGBA, or nothing when broken or
+// larger than `kLargestPictureSide` on a side.
 std::optional<Image> decodePng(std::span<const std::uint8_t> bytes);
 
 }  // namespace cradle

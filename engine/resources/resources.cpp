@@ -17,6 +17,15 @@ std::filesystem::path& rootFolder() {
     return folder;
 }
 
+LookupObserver& lookupObserver() {
+    static LookupObserver observer;
+    return observer;
+}
+
+void noteLookup(std::string_view name) {
+    if (lookupObserver()) lookupObserver()(name);
+}
+
 std::filesystem::path executableFolder() {
 #if defined(__linux__)
     char buffer[4096];
@@ -28,6 +37,7 @@ std::filesystem::path executableFolder() {
 }  // namespace
 
 void setRoot(std::filesystem::path folder) { rootFolder() = std::move(folder); }
+void setLookupObserver(LookupObserver observer) { lookupObserver() = std::move(observer); }
 const std::filesystem::path& root() { return rootFolder(); }
 
 std::filesystem::path defaultRoot() {
@@ -52,12 +62,14 @@ std::optional<std::filesystem::path> resolve(std::string_view name) {
 }
 
 bool exists(std::string_view name) {
+    noteLookup(name);
     auto path = resolve(name);
     std::error_code error;
     return path && std::filesystem::is_regular_file(*path, error);
 }
 
 std::optional<std::vector<std::uint8_t>> read(std::string_view name) {
+    noteLookup(name);
     auto path = resolve(name);
     std::error_code error;
     // A folder by that name opens as a stream but cannot be read.

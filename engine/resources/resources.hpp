@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ bool exists(std::string_view name);
 
 // The bytes of the file, or nothing when it is refused, missing or unreadable.
 std::optional<std::vector<std::uint8_t>> read(std::string_view name);
+
+// Called with the name of every file looked up by `exists` or `read` (null: nothing), so
+// tests can learn which files a screen uses.
+using LookupObserver = std::function<void(std::string_view name)>;
+void setLookupObserver(LookupObserver observer);
 
 // Reports a resource that could not be used: one `missing` trace event and one warning.
 void reportMissing(std::string_view name, std::string_view why);

@@ -1,8 +1,10 @@
 #include "engine/settings/settings.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -14,20 +16,52 @@
 namespace cradle {
 namespace {
 constexpr const char* kHeader = "# cradle settings 1";
+// The game keeps a handful of keys; a file far larger than that is not a settings file,
+// and reading it whole would only cost start-up time and memory.
+constexpr std::uintmax_t kLargestFile = 64 * 1024;
+constexpr const char* kTemporarySuffix = ".tmp";
 
 bool validKey(const std::string& key) {
     if (key.empty()) return false;
-    for (char c : key)
-        if (c == '=' || c == '\n' || c == '\r' || c == ' ' || c == '\t' || c == '#') return false;
+    for (char c : key) {
+        // Control characters (NUL among them) would break the line format or the file name
+        // of nothing, but a key with them cannot be written back and read the same.
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+        if (c == '=' || c == ' ' || c == '#') return false;
+    }
     return true;
+}
+
+// Each process writes through a temporary file of its own ("settings.txt.<pid>.tmp"), so
+// two games sharing one settings file never write into each other's half-written file.
+std::filesystem::path temporaryFor(const std::filesystem::path& path, pid_t pid) {
+    std::filesystem::path temporary = path;
+    temporary += "." + std::to_string(pid) + kTemporarySuffix;
+    return temporary;
+}
+
+// Removes the temporary files that processes killed mid-write left beside `path`.
+void removeAbandonedTemporaries(const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::string prefix = path.filename().string() + ".";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        std::string name = entry.path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(kTemporarySuffix)) continue;
+        std::string digits = name.substr(prefix.size(),
+                                         name.size() - prefix.size() - std::string(kTemporarySuffix).size());
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        long pid = std::strtol(digits.c_str(), nullptr, 10);
+        bool alive = pid > 0 && (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM);
+        if (!alive) std::filesystem::remove(entry.path(), error);
+    }
 }
 
 // Writes `text` to `path` so that the file is either the old one or the new one.
 bool writeAtomically(const std::filesystem::path& path, const std::string& text) {
     std::error_code error;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
+    std::filesystem::path temporary = temporaryFor(path, ::getpid());
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
     const char* data = text.data();
@@ -77,17 +111,41 @@ std::filesystem::path Settings::defaultFile() {
 void Settings::open(std::filesystem::path file) {
     file_ = std::move(file);
     values_.clear();
+    writable_ = true;
+    warnedUnwritable_ = false;
     load();
 }
 
 void Settings::close() {
     file_.clear();
     values_.clear();
+    writable_ = true;
+    warnedUnwritable_ = false;
 }
 
 void Settings::load() {
     std::error_code error;
-    if (file_.empty() || !std::filesystem::exists(file_, error)) return;
+    if (file_.empty()) return;
+    auto status = std::filesystem::status(file_, error);
+    if (!std::filesystem::exists(status)) {
+        removeAbandonedTemporaries(file_);
+        return;
+    }
+    // A folder, a pipe or a device is not ours to replace, and opening a pipe would wait
+    // for a writer for ever: such a store lives in memory for this run only.
+    if (!std::filesystem::is_regular_file(status)) {
+        log::warn("settings file " + file_.string() +
+                  " is not a regular file; settings are kept for this run only");
+        writable_ = false;
+        return;
+    }
+    removeAbandonedTemporaries(file_);
+    if (std::filesystem::file_size(file_, error) > kLargestFile) {
+        log::warn("settings file " + file_.string() +
+                  " is too large to be a settings file; starting from empty settings (it is "
+                  "replaced on the next write)");
+        return;
+    }
     std::ifstream in(file_);
     std::string line;
     // A maintainer may have edited the file elsewhere: "\r\n" line ends are fine.
@@ -130,7 +188,7 @@ void Settings::load() {
 }
 
 bool Settings::save() const {
-    if (file_.empty()) return true;
+    if (file_.empty() || !writable_) return true;
     std::string text = std::string(kHeader) + "\n";
     for (const auto& [key, value] : values_) {
         if (auto* b = std::get_if<bool>(&value))
@@ -139,7 +197,11 @@ bool Settings::save() const {
             text += key + " = int " + std::to_string(std::get<int>(value)) + "\n";
     }
     if (!writeAtomically(file_, text)) {
-        log::warn("could not write the settings file " + file_.string());
+        // Every touch may write: say it once, not on every praise.
+        if (!warnedUnwritable_)
+            log::warn("could not write the settings file " + file_.string() +
+                      "; settings are kept for this run only");
+        warnedUnwritable_ = true;
         return false;
     }
     return true;

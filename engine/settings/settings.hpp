@@ -4,7 +4,9 @@
 // The file is plain text, one "key = type value" line each, so a parent or a maintainer
 // can read it. Every write reaches the disk atomically (a temporary file, fsync, rename):
 // a crash at any moment leaves either the old or the new file, never a broken one. A file
-// that cannot be read is taken as empty, with one warning, and replaced on the next write.
+// that cannot be read is taken as empty, with one warning, and replaced on the next write;
+// a path that is not a regular file (a folder, a pipe) is left alone and the values live in
+// memory for the run.
 #pragma once
 
 #include <filesystem>
@@ -42,6 +44,9 @@ private:
     using Value = std::variant<bool, int>;
     std::map<std::string, Value> values_;
     std::filesystem::path file_;
+    // False when the file is not a regular file (a folder, a pipe): nothing is written.
+    bool writable_ = true;
+    mutable bool warnedUnwritable_ = false;
 };
 
 }  // namespace cradle

@@ -36,9 +36,11 @@ int Harness::framesFor(double seconds) const {
 }
 
 void Harness::drag(Vec2 from, Vec2 to, double seconds) {
+    if (director().hasEnded()) return;
     down(from.x, from.y);
     int frames = std::max(1, framesFor(seconds));
-    for (int i = 1; i <= frames; ++i) {
+    // Once the run has ended nothing delivers input: stop making it.
+    for (int i = 1; i <= frames && !director().hasEnded(); ++i) {
         float t = static_cast<float>(i) / frames;
         move(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);
         frame();
@@ -47,11 +49,12 @@ void Harness::drag(Vec2 from, Vec2 to, double seconds) {
 }
 
 void Harness::rub(Vec2 from, Vec2 to, int passes, double secondsPerPass) {
+    if (director().hasEnded()) return;
     down(from.x, from.y);
     // A pass goes out and back, so it needs two frames at least.
     int frames = std::max(2, framesFor(secondsPerPass));
-    for (int pass = 0; pass < passes; ++pass) {
-        for (int i = 1; i <= frames; ++i) {
+    for (int pass = 0; pass < passes && !director().hasEnded(); ++pass) {
+        for (int i = 1; i <= frames && !director().hasEnded(); ++i) {
             float phase = static_cast<float>(i) / frames;
             float t = phase <= 0.5f ? 2 * phase : 2 - 2 * phase;
             move(from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t);

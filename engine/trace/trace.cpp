@@ -9,6 +9,7 @@ namespace {
 struct State {
     bool on = false;
     std::ostream* out = nullptr;
+    bool outFailed = false;
     std::vector<Event> events;
     Clock clock;
 };
@@ -106,6 +107,7 @@ void start(std::ostream* out) {
     State& s = state();
     s.on = true;
     s.out = out;
+    s.outFailed = false;
     s.events.clear();
 }
 
@@ -116,6 +118,8 @@ void stop() {
     s.out = nullptr;
     s.events.clear();
 }
+
+bool outputFailed() { return state().outFailed; }
 
 void setClock(Clock clock) { state().clock = std::move(clock); }
 
@@ -130,6 +134,7 @@ void emit(std::string_view ev, std::initializer_list<Field> fields) {
     if (s.out) {
         *s.out << toJson(event) << '\n';
         s.out->flush();
+        if (!*s.out) s.outFailed = true;
     }
     s.events.push_back(std::move(event));
 }

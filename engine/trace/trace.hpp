@@ -55,6 +55,9 @@ bool enabled();
 void start(std::ostream* out = nullptr);
 // Turns recording off and forgets the kept events.
 void stop();
+// Whether a line could not be written to the stream given to `start` (a full disk, a
+// closed pipe) since then.
+bool outputFailed();
 
 void setClock(Clock clock);
 

@@ -18,11 +18,13 @@ void S::buildLayout() {
         {.field = &S::lamp, .image = "Baby_Sleeping_onbulb.png", .position = {562, 884}},
         {.field = &S::musicBox, .image = "Baby_Sleeping_musicbox.png", .position = {471, 889}},
         {.image = "Baby_Sleeping_sleeping_cot.png", .position = {320, 395}},
-        {.image = "Baby_Sleeping_takiyupink.png", .position = {197, 513}, .mapping = PerAxis},
-        {.field = &S::boyBaby, .image = "Baby_Sleeping_body.png", .position = {205, 393}, .mapping = PerAxis},
-        {.image = "Baby_Sleeping_takiyu.png", .position = {427, 500}, .mapping = PerAxis},
+        // The pillows and the babies lie in the cot, so they are mapped the way the cot is
+        // (on a window of another shape, per-axis points would lift them out of it).
+        {.image = "Baby_Sleeping_takiyupink.png", .position = {197, 513}},
+        {.field = &S::boyBaby, .image = "Baby_Sleeping_body.png", .position = {205, 393}},
+        {.image = "Baby_Sleeping_takiyu.png", .position = {427, 500}},
         // This picture is the girl's body, whatever its name says.
-        {.field = &S::girlBaby, .image = "Baby_Sleeping_boyeye.png", .position = {435, 380}, .mapping = PerAxis},
+        {.field = &S::girlBaby, .image = "Baby_Sleeping_boyeye.png", .position = {435, 380}},
         {.field = &S::blanket, .image = "Baby_Sleeping_Blancket_SP.png", .position = kBlanketDown, .scale = {1, 1.2f}},
         // The front rail goes over the babies and the blanket.
         {.image = "Baby_Sleeping_sleeping_cot_front.png", .position = {312, 389}},

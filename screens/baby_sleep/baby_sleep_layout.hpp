@@ -6,15 +6,17 @@
 
 namespace cradle {
 
-// What a bottle does for its baby, in per-axis design points.
+// What a bottle does for its baby. Where it waits and drinks belongs to the cot and the
+// babies, so those are compress design points like theirs; where it comes from is a
+// per-axis point, which stays outside the window on every shape.
 struct Baby_Sleeping_Screen::BottleRun {
     Ref<Sprite> Baby_Sleeping_Screen::*bottle;
     Ref<Sprite> Baby_Sleeping_Screen::*milk;
     Ref<Sprite> Baby_Sleeping_Screen::*target;
-    Vec2 offScreen;  // where it comes from and goes back to
-    Vec2 overshoot;  // where it lands before settling
-    Vec2 rest;       // where it waits, and where it returns after feeding
-    Vec2 atMouth;    // where it stands while the baby drinks
+    Vec2 offScreen;  // per-axis: where it comes from and goes back to
+    Vec2 overshoot;  // compress: where it lands before settling
+    Vec2 rest;       // compress: where it waits, and where it returns after feeding
+    Vec2 atMouth;    // compress: where it stands while the baby drinks
 };
 
 namespace sleep_layout {

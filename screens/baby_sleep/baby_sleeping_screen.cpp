@@ -57,9 +57,9 @@ void S::Milk_For_Baby() {
 }
 
 void S::bringInBottle(const BottleRun& run, Ref<Action> thenDo) {
-    std::vector<Ref<Action>> moves{act::moveTo(0.75, GetPositionMin(run.overshoot)),
+    std::vector<Ref<Action>> moves{act::moveTo(0.75, GetPositionMinCompress(run.overshoot)),
                                    act::call([this] { CallSound("JumpSound_1.mp3"); }),
-                                   act::moveTo(0.15, GetPositionMin(run.rest))};
+                                   act::moveTo(0.15, GetPositionMinCompress(run.rest))};
     if (thenDo) moves.push_back(thenDo);
     (this->*run.bottle)->runAction(act::sequence(std::move(moves)));
 }
@@ -140,7 +140,7 @@ void S::feedGirl() {
 
 void S::drinkFromBottle(const BottleRun& run, Ref<Action> whenBack) {
     Sprite& bottle = *(this->*run.bottle);
-    bottle.setPosition(GetPositionMin(run.atMouth));
+    bottle.setPosition(GetPositionMinCompress(run.atMouth));
     bottle.setTag(kBottleFeeding);
     // Four sucks, 1.3 s each, while the milk drains in 5 s.
     bottle.runAction(
@@ -149,7 +149,7 @@ void S::drinkFromBottle(const BottleRun& run, Ref<Action> whenBack) {
                                    act::scaleTo(0.65, 0.8f * minFactor)}),
                     4));
     (this->*run.milk)->runAction(act::sequence({act::scaleTo(5.0, 0.7f, 0.1f), act::hide()}));
-    std::vector<Ref<Action>> away{act::delay(5.0), act::moveTo(0.45, GetPositionMin(run.rest))};
+    std::vector<Ref<Action>> away{act::delay(5.0), act::moveTo(0.45, GetPositionMinCompress(run.rest))};
     if (whenBack) away.push_back(whenBack);
     away.push_back(act::moveTo(0.75, GetPositionMin(run.offScreen)));
     bottle.runAction(act::sequence(std::move(away)));

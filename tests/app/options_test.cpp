@@ -60,6 +60,7 @@ TEST(Options, EachOptionSetsItsField) {
         {{"--random-seed", "42"}, [](const Options& o) { return o.randomSeed == 42u; }, "seed"},
         {{"--random-seed", "0"}, [](const Options& o) { return o.randomSeed == 0u; }, "seed 0"},
         {{"--autoplay"}, [](const Options& o) { return o.autoplay; }, "autoplay"},
+        {{"--monkey", "250"}, [](const Options& o) { return o.monkey == 250; }, "monkey"},
         {{"--max-seconds", "2.5"},
          [](const Options& o) { return o.maxSeconds == 2.5; },
          "max seconds"},
@@ -109,6 +110,8 @@ TEST(Options, BadOptionsAreErrorsThatNameTheOption) {
          "option '--max-seconds' takes a number of seconds greater than 0 (got 'inf')"},
         {{"--max-seconds", "3s"},
          "option '--max-seconds' takes a number of seconds greater than 0 (got '3s')"},
+        {{"--monkey", "0"},
+         "option '--monkey' takes a whole number of touches from 1 to 1000000000 (got '0')"},
         {{"--headless=yes"}, "option '--headless' takes no value"},
         {{"--trace", "a", "--trace", "b"}, "option '--trace' is given twice"},
     };
@@ -119,15 +122,13 @@ TEST(Options, BadOptionsAreErrorsThatNameTheOption) {
     }
 }
 
-TEST(Options, UsageListsEveryOptionThatWorks) {
+TEST(Options, UsageListsEveryOption) {
     const std::string usage = usageText();
     for (const char* name :
          {"--headless", "--window WxH", "--script FILE", "--trace FILE", "--shots DIR",
-          "--screen NAME", "--settings FILE", "--resources DIR", "--random-seed N",
-          "--max-seconds S", "--quiet", "--help", "-h", "--version"})
+          "--screen NAME", "--settings FILE", "--resources DIR", "--random-seed N", "--autoplay",
+          "--monkey N", "--max-seconds S", "--quiet", "--help", "-h", "--version"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
-    // Parsed, so a script that names it gets a clear answer, but it does nothing yet.
-    EXPECT_EQ(usage.find("--autoplay"), std::string::npos) << usage;
     EXPECT_EQ(versionText().rfind("cradle ", 0), 0u);
 }
 

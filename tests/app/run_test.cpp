@@ -199,12 +199,16 @@ TEST_F(RunTest, BadInputStopsWithStatusTwoAndAMessageNamingIt) {
           (scratch_.path() / "nowhere").string()},
          "",
          "cradle: --resources: no folder '" + (scratch_.path() / "nowhere").string() + "'\n"},
+        {{"--headless", "--script", scratch_.path().string()},
+         "",
+         "cradle: cannot read the script '" + scratch_.path().string() + "': it is a folder\n"},
         {{"--headless"},
          "",
-         "cradle: --headless needs --script or --max-seconds, or the run would never end\n"},
-        {{"--headless", "--autoplay"},
+         "cradle: --headless needs --script, --autoplay, --monkey or --max-seconds, or the run "
+         "would never end\n"},
+        {{"--headless", "--autoplay", "--script", badScript},
          "",
-         "cradle: --autoplay is not available yet; play a script with --script instead\n"},
+         "cradle: --script cannot be combined with --autoplay or --monkey\n"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = c.args;
@@ -259,6 +263,15 @@ TEST_F(RunTest, ScreenOpensThatScreenInsteadOfTheLevelMenu) {
                                                                                  : "BannerShow_Header"};
         EXPECT_EQ(hostCalls, expectedHost) << name;
     }
+}
+
+TEST_F(RunTest, ATraceThatCannotBeWrittenFailsTheRunWithAMessage) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
+    RunResult result = runCradle({"--headless", "--max-seconds", "0.1", "--trace", "/dev/full",
+                                  "--settings", (scratch_.path() / "settings.txt").string()});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("cradle: the trace could not be written"), std::string::npos)
+        << result.err;
 }
 
 TEST_F(RunTest, TraceFileSettingsFileAndSeedAreUsed) {

@@ -176,5 +176,23 @@ TEST_F(ScriptPlayerTest, TheScriptStopsWhenTheRunEnds) {
     EXPECT_EQ(harness_.eventsOf("end").size(), 1u);
 }
 
+TEST_F(ScriptPlayerTest, ADragOrRubStopsMakingInputOnceTheRunHasEnded) {
+    keys_->onKeyReleased = [this](int) { harness_.director().end(); };
+    for (const char* text : {"key back\nrub 1 1 2 2 20 60", "key back\ndrag 1 1 2 2 3600"}) {
+        SCOPED_TRACE(text);
+        harness_.director().reset();
+        harness_.director().runWithScene(scene_);
+        harness_.director().eventDispatcher().addTouchListener(touches_, layer_);
+        harness_.director().eventDispatcher().addKeyListener(keys_, layer_);
+        heard_.clear();
+        play(text);
+        EXPECT_TRUE(harness_.director().hasEnded());
+        // The first frame heard the key, the second ended the run; the long gesture stopped
+        // there, leaving at most the moves of those frames queued, not hours of them.
+        EXPECT_LE(harness_.director().frame(), 3u);
+        EXPECT_LE(harness_.director().queuedInputCount(), 3u);
+    }
+}
+
 }  // namespace
 }  // namespace cradle::app

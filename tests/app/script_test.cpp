@@ -77,6 +77,21 @@ TEST(Script, CommentsBlankLinesAndLineEndingsAreSkippedAndLinesCounted) {
     EXPECT_TRUE(parseOk("\n# only a comment\n\n").commands.empty());
 }
 
+TEST(Script, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    Script script = parseOk("\xEF\xBB\xBFwait 1\ntap 1 2\n");
+    ASSERT_EQ(script.commands.size(), 2u);
+    EXPECT_EQ(script.commands[0].kind, Kind::Wait);
+    EXPECT_EQ(script.commands[0].line, 1);
+    // Anywhere else it is an unknown word, as any stray bytes are.
+    EXPECT_TRUE(std::holds_alternative<ScriptError>(parseScript("wait 1\n\xEF\xBB\xBFwait 1", "t")));
+}
+
+TEST(Script, LongRubsUpToADayAreAccepted) {
+    Script script = parseOk("rub 1 2 3 4 288000 0.3\nrub 1 2 3 4 1000 0\n");
+    EXPECT_EQ(script.commands[0].passes, 288000);
+    EXPECT_EQ(script.commands[1].passes, 1000);
+}
+
 TEST(Script, BadLinesAreErrorsThatNameTheLine) {
     struct Case {
         const char* text;
@@ -107,6 +122,17 @@ TEST(Script, BadLinesAreErrorsThatNameTheLine) {
         {"rub 1 2 3 4 0",
          "test.script:1: rub: the number of passes must be a whole number of 1 or more, not '0' "
          "(rub X1 Y1 X2 Y2 N [S])"},
+        {"tap 1e308 1e308",
+         "test.script:1: tap: X must be from -1000000 to 1000000, not '1e308' (tap X Y)"},
+        {"drag 0 0 0 -3e38",
+         "test.script:1: drag: Y must be from -1000000 to 1000000, not '-3e38' (drag X1 Y1 X2 Y2 "
+         "[S])"},
+        {"rub 1 2 3 4 2147483647 0",
+         "test.script:1: rub: the passes times their seconds must be a day (86400 s) at most (rub "
+         "X1 Y1 X2 Y2 N [S])"},
+        {"rub 1 1 2 2 20 86400",
+         "test.script:1: rub: the passes times their seconds must be a day (86400 s) at most (rub "
+         "X1 Y1 X2 Y2 N [S])"},
         {"key home", "test.script:1: key: unknown key 'home'; the key is 'back' (key back)"},
         {"shot menu",
          "test.script:1: shot: takes a file name ending in .png, without folders, not 'menu' (shot "

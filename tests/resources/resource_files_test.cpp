@@ -102,9 +102,9 @@ const NumberedName kNumberedNames[] = {
     {"Toy_%d.mp3", 3, 4},
 };
 
-// Quoted strings in the code that look like resource names but are not: help texts that
-// show a file name as an example.
-const std::set<std::string> kNotResourceNames = {"shot NAME.png"};
+// Quoted strings in the code that look like resource names but are not: a help text that
+// shows a file name as an example, and the names of autoplay's screenshots.
+const std::set<std::string> kNotResourceNames = {"shot NAME.png", "auto_%04d_%s.png"};
 
 std::string format(const char* pattern, int n) {
     char buffer[256];

@@ -28,6 +28,14 @@ inline void PrintTo(const Size& size, std::ostream* os) {
 
 namespace cradle::testing {
 
+// The window shapes every screen must play to its end in.
+inline const Size kPlayedWindows[] = {{640, 1136}, {720, 1600}, {768, 1024}};
+// Names a window-shape case "At720x1600".
+inline std::string windowCaseName(const ::testing::TestParamInfo<Size>& info) {
+    return "At" + std::to_string(static_cast<int>(info.param.width)) + "x" +
+           std::to_string(static_cast<int>(info.param.height));
+}
+
 // The design-size window: every mapping is the identity, so design points are window
 // points.
 class ScreenFixture : public ::testing::Test {
@@ -46,10 +54,13 @@ class ScreenFixture : public ::testing::Test {
         Settings::instance().close();
     }
 
-    // Opens the screen and returns it, before its first frame.
+    // Opens the screen and returns it: before its first frame, or, when it replaces a
+    // running screen, after the frame in which the replacement takes effect.
     template <class Screen>
     Ref<Screen> open(const std::string& className) {
+        bool replacing = h.director().runningScene() != nullptr;
         EXPECT_TRUE(SceneManager::openByName(className));
+        if (replacing) h.frame();
         const auto& scene = h.director().runningScene();
         if (!scene || scene->children().empty()) return nullptr;
         return std::dynamic_pointer_cast<Screen>(scene->children().front());

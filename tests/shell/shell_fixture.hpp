@@ -20,6 +20,7 @@
 
 #include "engine/engine.hpp"
 #include "engine/testing/harness.hpp"
+#include "screens/screens.hpp"
 #include "shell/globals.hpp"
 #include "shell/host/interface_jni.hpp"
 #include "shell/placeholder_screen.hpp"
@@ -119,7 +120,9 @@ class ShellTest : public ::testing::Test {
         random::clearQueued();
         resetGlobals();
         InterfaceJNI::setHost(nullptr);
-        // The shell's own stand-ins for the activity screens.
+        // The screens written so far declare their own traits; the shell's stand-ins for
+        // the activity screens then open with them.
+        registerScreens();
         for (const std::string& name : kActivityScreens)
             SceneManager::registerScreen(
                 name, [name] { return Ref<Layer>(PlaceholderScreen::create(name)); });

@@ -19,6 +19,7 @@ public:
     const std::vector<std::string>& warnings() const { return warnings_; }
     // How many warnings mention `text`.
     int countContaining(const std::string& text) const;
+    void clear() { warnings_.clear(); }
 
 private:
     std::vector<std::string> warnings_;

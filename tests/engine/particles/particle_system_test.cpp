@@ -9,6 +9,7 @@
 #include "engine/core/director.hpp"
 #include "engine/core/layer.hpp"
 #include "engine/core/log.hpp"
+#include "engine/resources/image.hpp"
 #include "engine/resources/texture.hpp"
 #include "engine/testing/harness.hpp"
 #include "tests/engine/particles/particle_fixtures.hpp"
@@ -402,6 +403,19 @@ TEST_F(ParticleSystemTest, APictureEmbeddedAsBase64OfGzipIsDecodedWithoutAnyFile
     EXPECT_EQ(canvas.quads[0].texture, system->texture().get());
 }
 
+TEST_F(ParticleSystemTest, AnEmbeddedPictureLargerThanTheGameDecodesIsRefused) {
+    // One row of 16385 pixels compresses to a few hundred bytes.
+    auto png = fixtures::makePng(kLargestPictureSide + 1, 1, {0, 255, 0, 255});
+    size_t mark = h.mark();
+    auto system = start(
+        simpleEffect()
+            .set("textureFileName", std::string("not_there.png"))
+            .set("textureImageData",
+                 fixtures::base64(fixtures::compress(png, fixtures::Wrapper::Gzip))));
+    EXPECT_FALSE(system->texture() && !system->texture()->empty());
+    EXPECT_EQ(h.eventsOf("missing", mark).size(), 1u);
+}
+
 TEST_F(ParticleSystemTest, ABrokenEmbeddedPictureFallsBackToTheNamedFileOrIsReportedOnce) {
     const std::string broken = fixtures::base64({0x1f, 0x8b, 8, 0, 1, 2, 3});
     {
@@ -475,6 +489,28 @@ TEST_F(ParticleSystemTest, FilesThatCouldShowNothingEmitNothingAndHugeCountsAreC
     auto huge = start(simpleEffect(2000000000), "huge.plist");
     EXPECT_LT(huge->config().maxParticles, 2000000000);
     EXPECT_EQ(warnings.size(), 1u);
+}
+
+// Files whose rate dwarfs what they can hold: each frame must cost bounded work (these
+// once hung the game or took seconds per frame) and hold no more than the file allows.
+TEST_F(ParticleSystemTest, AnAbsurdRateCostsBoundedWorkPerFrame) {
+    struct Case {
+        const char* name;
+        int maxParticles;
+        double lifespan, variance;  // seconds
+    };
+    for (Case c : {Case{"tiny.plist", 10, 1e-30, 0}, Case{"tiny-many.plist", 10000, 1e-30, 0},
+                   Case{"spread.plist", 10, 1e-6, 1000}}) {
+        SCOPED_TRACE(c.name);
+        auto system = start(simpleEffect(c.maxParticles)
+                                .set("particleLifespan", c.lifespan)
+                                .set("particleLifespanVariance", c.variance),
+                            c.name);
+        h.wait(2.0);
+        EXPECT_TRUE(system->isActive());
+        EXPECT_LE(system->particleCount(), c.maxParticles);
+        system->removeFromParent();
+    }
 }
 
 }  // namespace

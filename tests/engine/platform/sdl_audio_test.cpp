@@ -16,6 +16,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/resources/resources.hpp"
+#include "engine/trace/trace.hpp"
 #include "tests/support/temp_resources.hpp"
 
 namespace cradle {
@@ -236,6 +237,7 @@ TEST_F(SdlAudioTest, PauseAllHoldsEffectsAndMusicAndResumeGoesOn) {
 }
 
 TEST_F(SdlAudioTest, BrokenAndMissingFilesPlayAsSilenceWithOneWarning) {
+    trace::start(nullptr);
     for (int i = 0; i < 3; ++i) {
         backend_->playEffect("broken.wav", 1, 0, 1);
         backend_->playEffect("absent.wav", 1, 0, 1);
@@ -247,10 +249,15 @@ TEST_F(SdlAudioTest, BrokenAndMissingFilesPlayAsSilenceWithOneWarning) {
     // Asking for another track stops the old one even when the new one cannot play.
     EXPECT_EQ(Mix_PlayingMusic(), 0);
     backend_->playMusic("absent.mp3", true);
-    // The absent files were reported by the audio engine already; the broken one once.
+    // The absent files were reported by the audio engine already; the broken one once, as
+    // missing.
     ASSERT_EQ(warnings_.size(), 1u);
-    EXPECT_NE(warnings_[0].find("'broken.wav' could not be decoded"), std::string::npos)
+    EXPECT_NE(warnings_[0].find("\"broken.wav\": could not be decoded"), std::string::npos)
         << warnings_[0];
+    ASSERT_EQ(trace::events().size(), 1u);
+    EXPECT_EQ(trace::events()[0].ev, "missing");
+    EXPECT_EQ(trace::events()[0].text("file"), "broken.wav");
+    trace::stop();
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
 #include <fstream>
 #include <sstream>
@@ -15,6 +18,8 @@
 
 namespace cradle {
 namespace {
+
+const std::string kHeaderLine = "# cradle settings 1\n";
 
 std::string contents(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -91,24 +96,43 @@ TEST_F(SettingsTest, EveryWriteAndFlushIsTraced) {
 TEST_F(SettingsTest, WritesReplaceTheWholeFileAtOnce) {
     settings().setInt("sound_1", 1);
     std::string first = contents(file);
+    // This process's own temporary file, and one a game killed mid-write left behind.
     std::filesystem::path temporary = file;
-    temporary += ".tmp";
+    temporary += "." + std::to_string(::getpid()) + ".tmp";
+    std::filesystem::path abandoned = file;
+    abandoned += ".999999999.tmp";
     EXPECT_FALSE(std::filesystem::exists(temporary));
 
     writeRaw(first);
-    std::ofstream(temporary) << "half a file from a crash";
+    std::ofstream(abandoned) << "half a file from a crash";
+    reopen();
+    EXPECT_FALSE(std::filesystem::exists(abandoned)) << "its process is gone";
     settings().setInt("sound_1", 2);
     EXPECT_FALSE(std::filesystem::exists(temporary));
     reopen();
     EXPECT_EQ(settings().getInt("sound_1"), 2);
     std::string second = contents(file);
 
-    // Something in the way of the temporary file: the write fails, the store stays whole.
+    // Something in the way of the temporary file: the writes fail, the store stays whole,
+    // and the failure is told once, not on every write.
     std::filesystem::create_directory(temporary);
     settings().setInt("sound_1", 3);
+    settings().setInt("sound_1", 4);
     EXPECT_EQ(contents(file), second);
     EXPECT_EQ(warnings.countContaining(file.string()), 1);
-    EXPECT_EQ(settings().getInt("sound_1"), 3) << "the value still holds in memory";
+    EXPECT_EQ(settings().getInt("sound_1"), 4) << "the value still holds in memory";
+}
+
+TEST_F(SettingsTest, AnotherLiveGamesTemporaryFileIsLeftAlone) {
+    writeRaw(kHeaderLine);
+    std::filesystem::path theirs = file;
+    theirs += "." + std::to_string(::getppid()) + ".tmp";
+    std::ofstream(theirs) << "being written";
+    reopen();
+    settings().setInt("sound_1", 1);
+    EXPECT_EQ(contents(theirs), "being written");
+    reopen();
+    EXPECT_EQ(settings().getInt("sound_1"), 1);
 }
 
 struct FileCase {
@@ -163,26 +187,41 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"unknownType", kHeader + "sound_1 = text 5\n", false, 0},
         FileCase{"extraWord", kHeader + "sound_1 = int 5 6\n", false, 0},
         FileCase{"noEquals", kHeader + "sound_1 int 5\n", false, 0},
-        FileCase{"cutOff", kHeader + "sound_1 = in", false, 0}),
+        FileCase{"cutOff", kHeader + "sound_1 = in", false, 0},
+        FileCase{"huge", kHeader + "sound_1 = int 5\n" + std::string(100000, '\n'), false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SettingsTest, AFolderInThePlaceOfTheFileReadsEmptyAndWritesWarn) {
+// A folder or a pipe where the file should be is not replaced (and a pipe is not opened,
+// which would wait for a writer for ever): the values live in memory, with one warning.
+TEST_F(SettingsTest, AFolderOrAPipeInThePlaceOfTheFileIsLeftAloneWithOneWarning) {
+    std::filesystem::create_directories(file.parent_path());
+    std::filesystem::path pipe = file.parent_path() / "pipe.txt";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     std::filesystem::create_directories(file);
-    reopen();
-    EXPECT_EQ(settings().getInt("sound_1"), 0);
-    EXPECT_EQ(warnings.warnings().size(), 1u);
-    settings().setInt("sound_1", 1);
-    EXPECT_EQ(warnings.warnings().size(), 2u);
-    EXPECT_EQ(settings().getInt("sound_1"), 1);
+    for (const auto& path : {file, pipe}) {
+        SCOPED_TRACE(path.string());
+        warnings.clear();
+        settings().open(path);
+        EXPECT_EQ(settings().getInt("sound_1"), 0);
+        settings().setInt("sound_1", 1);
+        settings().flush();
+        EXPECT_EQ(settings().getInt("sound_1"), 1);
+        EXPECT_EQ(warnings.warnings().size(), 1u);
+        EXPECT_EQ(warnings.countContaining("not a regular file"), 1);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(file));
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
 }
 
 TEST_F(SettingsTest, KeysThatCannotBeWrittenAreRefusedWithAWarning) {
-    for (const char* key : {"", "two words", "a=b", "#note", "line\nbreak", "tab\there"}) {
+    const std::string keys[] = {"",          "two words", "a=b",       "#note",
+                                "line\nbreak", "tab\there", "bell\x07", std::string("nul\0key", 7)};
+    for (const std::string& key : keys) {
         settings().setInt(key, 1);
         settings().setBool(key, true);
         EXPECT_FALSE(settings().contains(key)) << key;
     }
-    EXPECT_EQ(warnings.warnings().size(), 12u);
+    EXPECT_EQ(warnings.warnings().size(), 2 * std::size(keys));
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 

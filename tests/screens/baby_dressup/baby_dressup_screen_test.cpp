@@ -406,8 +406,28 @@ TEST_P(BabyDressUpWindowTest, DressesBothBabiesThroughTouches) {
     EXPECT_FALSE(d->capSprite->isVisible());
 }
 
+// The item boxes pop in to the size of the category boxes, and a tapped one pulses back
+// to that size instead of jumping.
+TEST_P(BabyDressUpWindowTest, ItemBoxesAreTheSizeOfTheCategoryBoxes) {
+    h.director().setWinSize(GetParam());
+    openScreen();
+    chooseCategory(1);
+    h.wait(0.1);  // the chosen category box's 0.3 s pulse is over
+    Size category = d->categoryBoxes[0]->boundingBox().size;
+    for (const auto& box : d->itemBoxes) {
+        EXPECT_FLOAT_EQ(box->boundingBox().size.width, category.width);
+        EXPECT_FLOAT_EQ(box->boundingBox().size.height, category.height);
+    }
+    tapItem(2);
+    h.wait(0.3);
+    EXPECT_FLOAT_EQ(d->itemBoxes[1]->boundingBox().size.width, category.width);
+    // The item row stands clear of the category row: a tap on an item never opens a category.
+    EXPECT_GT(d->itemBoxes[0]->boundingBox().minY(), d->categoryBoxes[0]->boundingBox().maxY() - 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, BabyDressUpWindowTest,
-                         ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024}),
+                         ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024},
+                                           Size{1080, 2340}, Size{1536, 2048}),
                          windowSizeName);
 
 // --- the baby's answer

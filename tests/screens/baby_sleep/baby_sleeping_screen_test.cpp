@@ -85,8 +85,8 @@ TEST_F(BabySleepTest, BottlesComeInWithTouchOffThenTheFirstHintSwitchesItOn) {
     h.wait(0.05);
     EXPECT_EQ(Tool_Index, 27);
     EXPECT_TRUE(s->touchListener->isEnabled());
-    EXPECT_EQ(s->bottleOne->position(), perAxis(240, 205));
-    EXPECT_EQ(s->bottleTwo->position(), perAxis(400, 205));
+    EXPECT_EQ(s->bottleOne->position(), compress(240, 205));
+    EXPECT_EQ(s->bottleTwo->position(), compress(400, 205));
     EXPECT_EQ(s->targetOne->position(), compress(197, 425));
     EXPECT_EQ(s->targetTwo->position(), compress(430, 413));
     EXPECT_TRUE(s->hand->isVisible());
@@ -143,7 +143,7 @@ TEST_P(BabySleepWindowTest, PlaysEveryStepThroughToTheLevelMenu) {
     EXPECT_EQ(Tool_Index, 29);
     EXPECT_EQ(s->boyLips->imageName(), "Baby_Sleeping_lip1.png");
     EXPECT_EQ(s->bottleOne->tag(), 3);
-    EXPECT_EQ(s->bottleOne->position(), perAxis(200, 356));
+    EXPECT_EQ(s->bottleOne->position(), compress(200, 356));
     EXPECT_TRUE(s->hand->isVisible());
     EXPECT_TRUE(s->hand->isFlippedX());
     EXPECT_TRUE(onSegment(s->hand->position(), compress(360, 205), compress(405, 405)));
@@ -152,7 +152,7 @@ TEST_P(BabySleepWindowTest, PlaysEveryStepThroughToTheLevelMenu) {
     EXPECT_EQ(Tool_Index, 1);
     EXPECT_FALSE(s->touchListener->isEnabled());
     EXPECT_FALSE(s->hand->isVisible());
-    EXPECT_EQ(s->bottleTwo->position(), perAxis(429, 345));
+    EXPECT_EQ(s->bottleTwo->position(), compress(429, 345));
     EXPECT_EQ(s->targetOne->position(), compress(325, 215));
     EXPECT_EQ(s->targetTwo->position(), compress(325, 380));
     waitForGirlsBottle();
@@ -194,8 +194,52 @@ TEST_P(BabySleepWindowTest, PlaysEveryStepThroughToTheLevelMenu) {
     EXPECT_EQ(h.sceneName(), "LevelScreen");
 }
 
+// On every window shape the babies lie in the cot, the mouth targets sit on the mouths,
+// and a player who aims at the pictures (a bottle to a mouth, the blanket up to the
+// babies, the music box, the lamp, the next button) plays the bedtime to its end.
+TEST_P(BabySleepWindowTest, TouchesAimedAtThePicturesPlayToTheEnd) {
+    openWithBottlesIn(GetParam());
+    // Each baby and bottle sits where the design puts it in the cot, at the cot's scale.
+    Ref<Node> cot;
+    for (const Ref<Node>& child : s->children()) {
+        auto sprite = std::dynamic_pointer_cast<Sprite>(child);
+        if (sprite && sprite->imageName() == "Baby_Sleeping_sleeping_cot.png") cot = sprite;
+    }
+    ASSERT_TRUE(cot);
+    const std::pair<Ref<Sprite>, Vec2> inCot[] = {{s->boyBaby, {205, 393}},
+                                                  {s->girlBaby, {435, 380}},
+                                                  {s->bottleOne, {240, 205}},
+                                                  {s->bottleTwo, {400, 205}}};
+    for (const auto& [sprite, design] : inCot) {
+        Vec2 fromCot = (sprite->position() - cot->position()) / s->minFactor;
+        EXPECT_NEAR(fromCot.x, design.x - 320, 0.01f) << sprite->imageName();
+        EXPECT_NEAR(fromCot.y, design.y - 395, 0.01f) << sprite->imageName();
+    }
+    Vec2 boyMouth = centreOf(s->boyLips), girlMouth = centreOf(s->girlLips);
+    EXPECT_TRUE(s->targetOne->boundingBox().containsPoint(boyMouth));
+    EXPECT_TRUE(s->targetTwo->boundingBox().containsPoint(girlMouth));
+
+    dragBetween(centreOf(s->bottleOne), boyMouth);
+    EXPECT_EQ(Tool_Index, 29);
+    dragBetween(centreOf(s->bottleTwo), girlMouth);
+    EXPECT_EQ(Tool_Index, 1);
+    waitForGirlsBottle();
+    Vec2 babies = (centreOf(s->boyBaby) + centreOf(s->girlBaby)) / 2;
+    dragBetween(centreOf(s->blanket), babies);
+    EXPECT_EQ(Tool_Index, 2);
+    h.wait(0.7);
+    tapOn(s->musicBox);
+    EXPECT_EQ(Tool_Index, 5);
+    tapOn(s->lamp);
+    EXPECT_EQ(Tool_Index, 6);
+    tapOn(s->nextButton);
+    h.frame();
+    EXPECT_EQ(h.sceneName(), "LevelScreen");
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, BabySleepWindowTest,
-                         ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024}),
+                         ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024},
+                                           Size{1080, 2340}, Size{1536, 2048}),
                          windowSizeName);
 
 TEST_F(BabySleepTest, TheSecondBottleCanBePickedWhileTheBoyStillDrinks) {
@@ -209,8 +253,8 @@ TEST_F(BabySleepTest, TheSecondBottleCanBePickedWhileTheBoyStillDrinks) {
     EXPECT_EQ(s->bottleTwo->tag(), 2);
     feedGirl();
     EXPECT_EQ(Tool_Index, 1);
-    EXPECT_EQ(s->bottleOne->position(), perAxis(200, 356));
-    EXPECT_EQ(s->bottleTwo->position(), perAxis(429, 345));
+    EXPECT_EQ(s->bottleOne->position(), compress(200, 356));
+    EXPECT_EQ(s->bottleTwo->position(), compress(429, 345));
 }
 
 TEST_F(BabySleepTest, BothBottlesDrinkFourTimesThenLeaveTheWayTheyCame) {

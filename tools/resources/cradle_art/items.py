@@ -628,6 +628,116 @@ def pin(arg, name, w, h):
     return pic
 
 
+# ---------------------------------------------------------------- shop care products
+# The shop's feeding bottles and handkerchiefs come in colours, and the mother wishes for
+# one colour: the colour of the manifest row is the whole difference between them.
+@drawer('kit:feeding_bottle')
+def feeding_bottle(arg, name, w, h):
+    colour = arg or P.SKY
+    pic = Picture(w, h)
+    pic.rect(w * 0.18, 6, w * 0.64, h * 0.64, fill=P.mix(colour, P.WHITE, 0.6), stroke=P.INK,
+             width=3, radius=w * 0.2)
+    pic.rect(w * 0.24, 10, w * 0.52, h * 0.42, fill=P.CREAM, radius=w * 0.15)       # milk
+    for i in range(3):
+        y = 24 + i * h * 0.12
+        pic.line([(w * 0.62, y), (w * 0.74, y)], stroke=P.INK, width=2)
+    ui.heart(pic, w * 0.45, h * 0.3, w * 0.12, colour, stroke=P.INK, width=2)
+    pic.rect(w * 0.12, h * 0.68, w * 0.76, h * 0.12, fill=colour, stroke=P.INK, width=3,
+             radius=5)                                                               # collar
+    pic.smooth([(w * 0.3, h * 0.8), (w * 0.36, h * 0.9), (w * 0.5, h - 4), (w * 0.64, h * 0.9),
+                (w * 0.7, h * 0.8)], fill='#f7d9a8', stroke=P.INK, width=3)          # teat
+    return pic
+
+
+@drawer('kit:hanky')
+def hanky(arg, name, w, h):
+    colour = arg or P.PINK
+    pic = Picture(w, h)
+    cx, cy, r = w / 2, h / 2, min(w, h) * 0.6
+    corners = [(cx + r * math.cos(math.radians(a)), cy + r * math.sin(math.radians(a)))
+               for a in (53, 143, 233, 323)]
+    pic.polygon(corners, fill=colour, stroke=P.INK, width=3)
+    inner = [(cx + (x - cx) * 0.78, cy + (y - cy) * 0.78) for x, y in corners]
+    pic.polygon(inner, stroke=P.WHITE, width=3)                                      # hem
+    for (x0, y0), (x1, y1) in zip(corners, corners[1:] + corners[:1]):
+        for t in (0.2, 0.4, 0.6, 0.8):
+            pic.circle(x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, 3.5, fill=P.WHITE)   # lace
+    ui.heart(pic, cx, cy, r * 0.28, P.mix(colour, P.INK, 0.25), stroke=P.WHITE, width=2)
+    return pic
+
+
+# ---------------------------------------------------------------- shop clothes
+# The shop hangs the numbered variants of one kind side by side and the mother wishes for
+# one of them, so each variant must be told apart at a glance: its emoji gets a colour of
+# its own (a hue turn) and a pattern of its own (for a parent who cannot tell the colours).
+VARIANT_HUE_TURNS = [0, 128, 200, 40, 85]          # of 256: 0 keeps the emoji's colours
+VARIANT_PATTERNS = [None, 'dots', 'stripes', 'checks', 'diamonds']
+SHOP_CLOTHES = {'cap': '1F9E2', 'shirt': '1F455', 'dress': '1F457', 'shoes': '1F45F',
+                'socks': '1F9E6', 'diaper': '1FA72'}
+
+
+def _turn_hue(img, turn):
+    from PIL import Image
+    if turn == 0:
+        return img.copy()
+    alpha = img.getchannel('A')
+    h, s, v = img.convert('RGB').convert('HSV').split()
+    h = h.point(lambda x: (x + turn) % 256)
+    out = Image.merge('HSV', (h, s, v)).convert('RGB')
+    out.putalpha(alpha)
+    return out
+
+
+def _pattern_layer(size, pattern):
+    """White marks over the whole glyph; the caller keeps only those on the cloth."""
+    from PIL import Image, ImageDraw
+    layer = Image.new('RGBA', size, (0, 0, 0, 0))
+    d = ImageDraw.Draw(layer)
+    w, h = size
+    ink = (255, 255, 255, 170)
+    step = 20
+    if pattern == 'dots':
+        for j, y in enumerate(range(4, h, step)):
+            for x in range(4 + (j % 2) * step // 2, w, step):
+                d.ellipse([x - 4, y - 4, x + 4, y + 4], fill=ink)
+    elif pattern == 'stripes':
+        for x in range(-h, w, step):
+            d.line([(x, h), (x + h, 0)], fill=ink, width=6)
+    elif pattern == 'checks':
+        for x in range(0, w, step):
+            d.line([(x, 0), (x, h)], fill=ink, width=4)
+        for y in range(0, h, step):
+            d.line([(0, y), (w, y)], fill=ink, width=4)
+    elif pattern == 'diamonds':
+        for j, y in enumerate(range(6, h, step)):
+            for x in range(6 + (j % 2) * step // 2, w, step):
+                d.polygon([(x, y - 6), (x + 5, y), (x, y + 6), (x - 5, y)], fill=ink)
+    return layer
+
+
+def _shop_cloth(kind):
+    def draw_variant(arg, name, w, h):
+        from PIL import Image, ImageChops
+        n = int(arg or 1)
+        glyph = _turn_hue(emoji_font.glyph(SHOP_CLOTHES[kind]), VARIANT_HUE_TURNS[(n - 1) % 5])
+        pattern = VARIANT_PATTERNS[(n - 1) % 5]
+        if pattern:
+            marks = _pattern_layer(glyph.size, pattern)
+            # Marks only where the glyph is solid, so none spill over its outline.
+            solid = glyph.getchannel('A').point(lambda a: 255 if a > 200 else 0)
+            marks.putalpha(ImageChops.multiply(marks.getchannel('A'), solid))
+            glyph = Image.alpha_composite(glyph, marks)
+        pic = Picture(w, h)
+        s = min(w * 0.9 / glyph.width, h * 0.9 / glyph.height)
+        pic.image(glyph, w / 2, h / 2, glyph.width * s, glyph.height * s)
+        return pic
+    return draw_variant
+
+
+for _kind in SHOP_CLOTHES:
+    DRAWERS['cloth:' + _kind] = _shop_cloth(_kind)
+
+
 # Everything else that is a plain object: an emoji of the same thing.
 EMOJI_FOR = {
     'cloth:cap': '1F9E2', 'cloth:diaper': '1FA72', 'cloth:diaper_dirty': '1FA72',

@@ -1,0 +1,147 @@
+// The machine players: autoplay plays the whole story to its end, for any seed; the
+// monkey's random touches leave no screen stuck; both name a screen that stops answering.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/scene_manager.hpp"
+#include "shell/screen_base.hpp"
+#include "tests/app/app_test_support.hpp"
+
+namespace cradle::app {
+namespace {
+
+using testing::runCradle;
+using testing::RunResult;
+using testing::ScratchFolder;
+using testing::traceLines;
+
+std::vector<std::string> scenesOf(const RunResult& result) {
+    std::vector<std::string> scenes;
+    for (const auto& line : traceLines(result.out))
+        if (line.ev == "scene") scenes.push_back(line.text("name"));
+    return scenes;
+}
+
+// A screen whose hand points at something that does nothing: no step can ever follow.
+class PointlessHintScreen : public ScreenBase {
+  public:
+    static constexpr const char* kClassName = "PointlessHintTestScreen";
+    static Ref<PointlessHintScreen> create() { return createScreen<PointlessHintScreen>(); }
+
+  protected:
+    PointlessHintScreen() : ScreenBase(traitsFor(kClassName)) {}
+    std::string backgroundImage() const override { return ""; }
+    void buildLayout() override {}
+    void startFirstTask() override { shuttleHand({200, 300}, {400, 700}, 0.5, false); }
+};
+
+// A screen that switches touch off at the first touch and never on again.
+class DeafAfterATouchScreen : public ScreenBase {
+  public:
+    static constexpr const char* kClassName = "DeafAfterATouchTestScreen";
+    static Ref<DeafAfterATouchScreen> create() { return createScreen<DeafAfterATouchScreen>(); }
+
+  protected:
+    DeafAfterATouchScreen() : ScreenBase(traitsFor(kClassName)) {}
+    std::string backgroundImage() const override { return ""; }
+    void buildLayout() override {}
+    void onTouchDown() override { TouchEnable(false); }
+};
+
+class MachinePlayerTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SceneManager::registerScreen(PointlessHintScreen::kClassName,
+                                     [] { return Ref<Layer>(PointlessHintScreen::create()); });
+        SceneManager::registerScreen(DeafAfterATouchScreen::kClassName,
+                                     [] { return Ref<Layer>(DeafAfterATouchScreen::create()); });
+    }
+    // A headless run with the settings of a fresh install.
+    RunResult play(std::vector<std::string> args) {
+        std::filesystem::remove(scratch_.path() / "settings.txt");
+        args.insert(args.end(), {"--headless", "--trace", "-", "--settings",
+                                 (scratch_.path() / "settings.txt").string()});
+        return runCradle(args);
+    }
+    ScratchFolder scratch_;
+};
+
+// The story from the level menu: every activity along the next buttons, back to the
+// level menu, the bedtime, and the level menu again, where the run ends.
+class AutoplaySeedTest : public MachinePlayerTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AutoplaySeedTest, PlaysTheWholeStoryToTheLevelMenu) {
+    RunResult result = play({"--autoplay", "--random-seed", std::to_string(GetParam())});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> order = {
+        "LevelScreen",     "MomEating_Screen", "Shopping_Screen", "DressUp_Screen",
+        "Hospital_Screen", "BabyCare_Screen",  "BabyBath_Screen", "Baby_DressUp_Screen",
+        "LevelScreen",     "Baby_Sleeping_Screen", "LevelScreen"};
+    EXPECT_EQ(scenesOf(result), order);
+    EXPECT_EQ(traceLines(result.out).back().ev, "end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, AutoplaySeedTest, ::testing::Range(1, 11),
+                         [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+TEST_F(MachinePlayerTest, AutoplayStartsWhereItIsToldAndEndsAfterTheBedtime) {
+    RunResult result = play({"--autoplay", "--screen", "Baby_Sleeping_Screen"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(scenesOf(result), (std::vector<std::string>{"Baby_Sleeping_Screen", "LevelScreen"}));
+}
+
+TEST_F(MachinePlayerTest, AStepThatNeverMovesOnEndsTheRunNamingTheScreenAndStep) {
+    RunResult result = play({"--autoplay", "--screen", PointlessHintScreen::kClassName});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("cradle: autoplay: stuck: PointlessHintTestScreen (step "),
+              std::string::npos)
+        << result.err;
+    // It waited its 15 s of game time, not much more.
+    auto lines = traceLines(result.out);
+    EXPECT_GE(lines.back().t, 15.0);
+    EXPECT_LT(lines.back().t, 20.0);
+}
+
+TEST_F(MachinePlayerTest, TheMonkeyReportsADeafScreen) {
+    RunResult result = play({"--monkey", "500", "--screen", DeafAfterATouchScreen::kClassName});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.err.find("cradle: monkey: deaf screen: DeafAfterATouchTestScreen"),
+              std::string::npos)
+        << result.err;
+}
+
+TEST_F(MachinePlayerTest, TheSameSeedMakesTheSameRun) {
+    RunResult first = play({"--monkey", "300", "--screen", "Baby_DressUp_Screen", "--random-seed", "4"});
+    RunResult second = play({"--monkey", "300", "--screen", "Baby_DressUp_Screen", "--random-seed", "4"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(first.out, second.out);
+}
+
+// Random touches over every screen, 10,000 each (100,000 in all over the ten screens),
+// under the sanitizers: no report, no leak, no deaf screen.
+class MonkeyScreenTest : public MachinePlayerTest,
+                         public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(MonkeyScreenTest, TenThousandRandomTouchesLeaveNoScreenDeaf) {
+    RunResult result = play({"--monkey", "10000", "--screen", GetParam(), "--random-seed", "11"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(traceLines(result.out).back().ev, "end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, MonkeyScreenTest,
+                         ::testing::Values("LevelScreen", "MomEating_Screen", "Shopping_Screen",
+                                           "DressUp_Screen", "Hospital_Screen", "BabyCare_Screen",
+                                           "BabyBath_Screen", "Baby_DressUp_Screen",
+                                           "Baby_Sleeping_Screen"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(MachinePlayerTest, AutoplayWithTheMonkeyStillReachesTheEnd) {
+    RunResult result = play({"--autoplay", "--monkey", "300", "--random-seed", "2"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(scenesOf(result).back(), "LevelScreen");
+}
+
+}  // namespace
+}  // namespace cradle::app
