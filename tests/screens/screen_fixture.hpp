@@ -116,12 +116,12 @@ class ScreenFixture : public ::testing::Test {
     Harness h;
 };
 
-// Names a test run at each window size by that size, "At720x1600", so a failure says
-// which window it was: INSTANTIATE_TEST_SUITE_P(Windows, SomeWindowTest, Values(...),
-// windowSizeName).
-inline std::string windowSizeName(const ::testing::TestParamInfo<Size>& info) {
-    return "At" + std::to_string(static_cast<int>(info.param.width)) + "x" +
-           std::to_string(static_cast<int>(info.param.height));
+// Names a parameterised case by what its PrintTo says ("Pick4", "Memory_0_1_Rolls_1"), so
+// the name tells the case apart instead of the bytes of the struct. PrintTo must give
+// letters, digits and underscores only.
+template <class Case>
+std::string printedName(const ::testing::TestParamInfo<Case>& info) {
+    return ::testing::PrintToString(info.param);
 }
 
 }  // namespace cradle::testing
