@@ -9,7 +9,8 @@ namespace cradle {
 using namespace sleep_layout;
 
 void S::buildLayout() {
-    using enum Mapping;
+    // Through its namespace: clang 14 refuses `using enum` on ScreenBase's alias.
+    using enum cradle::Mapping;
     // Drawing order. The invisible squares are tinted black so that a debugging
     // opacity change shows them.
     // clang-format off
