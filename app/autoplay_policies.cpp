@@ -6,6 +6,8 @@
 
 #include "engine/ui/image_button.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "screens/baby_care/baby_care_layout.hpp"
+#include "screens/baby_care/baby_care_screen.hpp"
 #include "screens/baby_dressup/baby_dressup_screen.hpp"
 #include "screens/mother_dressup/dressup_screen.hpp"
 #include "screens/shopping/shopping_screen.hpp"
@@ -122,6 +124,37 @@ std::optional<AutoplayMove> motherDressUp(DressUp_Screen& screen, const Autoplay
     return std::nullopt;
 }
 
+// Baby care: the boy or the girl; rubbing on once the hand has gone from the sponge or
+// the towel; and the next button (its picture is the back arrow's) where a step ends on it.
+std::optional<AutoplayMove> babyCare(BabyCare_Screen& screen, const AutoplayContext& context) {
+    using namespace care_step;
+    switch (Tool_Index) {
+        case kChoice:
+            return tapOn(context.pick(2) == 0 ? screen.boyPanel : screen.girlPanel);
+        case kWashing:
+        case kFace: {
+            const Ref<Sprite>& tool = Tool_Index == kWashing ? screen.sponge : screen.towel;
+            if (!tool || tool->tag() != care_tag::kPicked) return std::nullopt;
+            const Ref<Sprite>& area = Tool_Index == kWashing ? screen.bodyArea : screen.faceArea;
+            AutoplayMove move;
+            move.kind = AutoplayMove::Kind::Rub;
+            move.from = centreOf(area) - Vec2(20, 0);
+            move.to = centreOf(area) + Vec2(20, 0);
+            move.passes = 12;
+            move.seconds = 0.3;
+            return move;
+        }
+        case kDiaperOn:
+        case kToyGiven:
+        case kWrapped:
+        case kWeighing:
+            if (tappable(screen.nextButton)) return tapOn(screen.nextButton);
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 std::optional<AutoplayMove> autoplayPolicy(ScreenBase& screen, const AutoplayContext& context) {
@@ -131,6 +164,7 @@ std::optional<AutoplayMove> autoplayPolicy(ScreenBase& screen, const AutoplayCon
     if (auto* sleep = dynamic_cast<Baby_Sleeping_Screen*>(&screen)) return bedtime(*sleep);
     if (auto* shop = dynamic_cast<Shopping_Screen*>(&screen)) return shopping(*shop);
     if (auto* dressUp = dynamic_cast<DressUp_Screen*>(&screen)) return motherDressUp(*dressUp, context);
+    if (auto* care = dynamic_cast<BabyCare_Screen*>(&screen)) return babyCare(*care, context);
     return std::nullopt;
 }
 

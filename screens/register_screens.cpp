@@ -1,5 +1,6 @@
 #include "screens/screens.hpp"
 
+#include "screens/baby_care/baby_care_screen.hpp"
 #include "screens/baby_dressup/baby_dressup_screen.hpp"
 #include "screens/baby_sleep/baby_sleeping_screen.hpp"
 #include "screens/mother_dressup/dressup_screen.hpp"
@@ -12,6 +13,7 @@ namespace cradle {
 void registerScreens() {
     registerScreenClass<Shopping_Screen>();
     registerScreenClass<DressUp_Screen>();
+    registerScreenClass<BabyCare_Screen>();
     registerScreenClass<Baby_DressUp_Screen>();
     registerScreenClass<Baby_Sleeping_Screen>();
 }

@@ -37,10 +37,6 @@ std::vector<ScreenTraits> makeTable() {
     hospital.longBurstSeconds = 2.5;
     table.push_back(hospital);
 
-    ScreenTraits babyCare = activity("BabyCare_Screen");
-    babyCare.longBurstSeconds = 3.5;
-    table.push_back(babyCare);
-
     ScreenTraits babyBath = activity("BabyBath_Screen");
     babyBath.longBurstSeconds = 3.5;
     table.push_back(babyBath);

@@ -1546,3 +1546,38 @@ def oven(arg, name, w, h):
     ui.heart(pic, 310, 290, 22, '#ffb3c7')
     ui.star(pic, 210, 292, 26, 12, '#ffe28a', stroke='#e0b64a', width=3)
     return pic
+
+
+@drawer('kit:baby_scale')
+def baby_scale(arg, name, w, h):
+    # A baby scale seen from the front: a base on little feet, the weighing tray the baby
+    # lies in (y 40 to 330), and behind it a column up to the display head (y 590 to 750),
+    # where the screen writes "Weight" at y 725 and the reading at y 645, above the head of
+    # the baby lying on the tray.
+    pic = Picture(w, h)
+    body, line, glass = '#eef6ff', '#5f8fb8', '#d8f3dc'
+    for x in (60, w - 60):                                      # feet
+        pic.rect(x - 30, 0, 60, 26, fill='#9bbad6', stroke=line, width=4, radius=10)
+    pic.rect(w / 2 - 40, 300, 80, 300, fill=body, stroke=line, width=5, radius=16)   # column
+    pic.rect(24, 20, w - 48, 80, fill=body, stroke=line, width=5, radius=30)         # base
+    pic.smooth([(10, 330), (w - 10, 330), (w - 40, 120), (w / 2, 90), (40, 120)],
+               fill='#ffffff', stroke=line, width=5, tension=0.35)                   # tray
+    pic.ellipse(w / 2, 318, w / 2 - 20, 16, fill='#e3f0fb')
+    pic.rect(30, 590, w - 60, 160, fill=body, stroke=line, width=6, radius=30)       # head
+    pic.rect(60, 605, w - 120, 130, fill=glass, stroke=P.mix(glass, P.INK, 0.4), width=4, radius=16)
+    pic.ellipse(110, 720, 30, 8, fill=(1, 1, 1, 0.7), angle=-8)
+    return pic
+
+
+@drawer('kit:spoon')
+def spoon(arg, name, w, h):
+    # A spoon lying with its bowl low and to the left (the syrup sits in it at (302, 109))
+    # and its handle rising to the right.
+    pic = Picture(w, h)
+    steel, line = '#dfe5ec', '#7b8796'
+    pic.line([(330, 125), (480, 262)], stroke=line, width=22)
+    pic.line([(330, 125), (480, 262)], stroke=steel, width=14)
+    pic.circle(480, 262, 11, fill=steel, stroke=line, width=4)
+    pic.ellipse(302, 108, 44, 30, fill=steel, stroke=line, width=5, angle=35)
+    pic.ellipse(298, 112, 30, 18, fill='#f4f7fa', angle=35)
+    return pic
