@@ -108,8 +108,7 @@ void S::buildBaby() {
 }
 
 void S::buildBottomBars() {
-    // Through its namespace: clang 14 refuses `using enum` on ScreenBase's alias.
-    using enum cradle::Mapping;
+    using enum Mapping;
     // The item row is made first so that the bottom bar covers it while it is lowered.
     // Until a gender and a category say otherwise, both rows of boxes show the main icons.
     auto mainIcon = [](int number) {

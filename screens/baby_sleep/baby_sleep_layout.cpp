@@ -9,8 +9,7 @@ namespace cradle {
 using namespace sleep_layout;
 
 void S::buildLayout() {
-    // Through its namespace: clang 14 refuses `using enum` on ScreenBase's alias.
-    using enum cradle::Mapping;
+    using enum Mapping;
     // Drawing order. The invisible squares are tinted black so that a debugging
     // opacity change shows them.
     // clang-format off

@@ -24,8 +24,7 @@ const S::ListKind& S::listKind(int list) {
 }
 
 void S::buildLayout() {
-    // Through its namespace: clang 14 refuses `using enum` on ScreenBase's alias.
-    using enum cradle::Mapping;
+    using enum Mapping;
     constexpr auto kLocal = Placement::ScaleBy::Absolute;
     // The mother's parts are drawn in the order of the rows: leg, dress, the hand with the
     // purse, lips, eyes, sandals. The container is invisible (opacity 0) but its

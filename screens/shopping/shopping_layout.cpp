@@ -122,8 +122,7 @@ const S::ShelfPage& S::page(int number) {
 }
 
 void S::buildLayout() {
-    // Through its namespace: clang 14 refuses `using enum` on ScreenBase's alias.
-    using enum cradle::Mapping;
+    using enum Mapping;
     constexpr auto kLocal = Placement::ScaleBy::Absolute;
     // Drawing order. The mother breathes; her eyes blink for 1 s every 4 s.
     // clang-format off
