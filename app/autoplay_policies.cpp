@@ -6,12 +6,14 @@
 
 #include "engine/ui/image_button.hpp"
 #include "engine/ui/scroll_view.hpp"
+#include "screens/baby_bath/baby_bath_screen.hpp"
 #include "screens/baby_care/baby_care_layout.hpp"
 #include "screens/baby_care/baby_care_screen.hpp"
 #include "screens/baby_dressup/baby_dressup_screen.hpp"
 #include "screens/mother_dressup/dressup_screen.hpp"
 #include "screens/shopping/shopping_screen.hpp"
 #include "screens/baby_sleep/baby_sleeping_screen.hpp"
+#include "screens/hospital/hospital_screen.hpp"
 #include "shell/level_screen.hpp"
 
 namespace cradle::app {
@@ -124,6 +126,97 @@ std::optional<AutoplayMove> motherDressUp(DressUp_Screen& screen, const Autoplay
     return std::nullopt;
 }
 
+// The hospital: the probe and the napkin are rubbed over the spread gel (84 moves each;
+// the probe's contact point is 50 points left of the finger), the pills are dragged from
+// the tray to the mouth (the hand starts beside them, nearer a tray decoration), and the
+// next button, which is a plain back-button picture, leads on at the end.
+std::optional<AutoplayMove> hospitalVisit(Hospital_Screen& screen) {
+    using namespace hospital_step;
+    // Six passes of 18 moves: more than the 84 a rub needs.
+    auto rubOver = [](Vec2 centre) {
+        return AutoplayMove{.kind = AutoplayMove::Kind::Rub,
+                            .from = centre - Vec2(20, 0),
+                            .to = centre + Vec2(20, 0),
+                            .passes = 6,
+                            .seconds = 0.3};
+    };
+    auto feed = [&](const Ref<Sprite>& pill) -> std::optional<AutoplayMove> {
+        if (!pill || pill->tag() != 1 || !tappable(screen.mouthTarget)) return std::nullopt;
+        AutoplayMove move;
+        move.kind = AutoplayMove::Kind::Drag;
+        move.from = centreOf(pill);
+        move.to = centreOf(screen.mouthTarget);
+        move.seconds = 0.6;
+        return move;
+    };
+    switch (screen.steps.current()) {
+        case kScan:
+            if (screen.scanProbe && screen.scanProbe->tag() == 2)
+                return rubOver(centreOf(screen.gelSpread) + Vec2(50 * screen.xFactor, 0));
+            break;
+        case kWipe:
+            if (screen.napkin && screen.napkin->tag() == 2)
+                return rubOver(centreOf(screen.gelSpread));
+            break;
+        case kFirstPill:
+            return feed(screen.firstPill);
+        case kSecondPill:
+            return feed(screen.secondPill);
+        case kNext:
+            if (tappable(screen.nextButton)) return tapOn(screen.nextButton);
+            break;
+        default:
+            break;
+    }
+    return std::nullopt;
+}
+
+// The bath, step by step: the hand shows only the first toy, and its short hints over the
+// shower control and at the rubs sit beside what they point at. So: each toy still in the
+// bar onto its outline, the shampoo and the soap picked and rubbed over their target, the
+// shower control tapped, and the next button (the back picture, mirrored) once shown. The
+// other steps follow the hand.
+std::optional<AutoplayMove> babyBath(BabyBath_Screen& screen) {
+    using namespace bath_step;
+    auto pickAndRub = [&](const Ref<Sprite>& tool) -> std::optional<AutoplayMove> {
+        if (!tool) return std::nullopt;
+        if (tool->tag() == bath_tag::kReady) return tapOn(tool);
+        if (tool->tag() != bath_tag::kPicked) return std::nullopt;
+        AutoplayMove move;
+        move.kind = AutoplayMove::Kind::Rub;
+        move.from = centreOf(screen.washTarget) - Vec2(10, 0);
+        move.to = centreOf(screen.washTarget) + Vec2(10, 0);
+        move.passes = 4;
+        move.seconds = 0.3;
+        return move;
+    };
+    switch (Tool_Index) {
+        case kToys:
+            for (size_t i = 0; i < screen.toys.size(); ++i) {
+                const auto& toy = screen.toys[i];
+                if (!tappable(toy) || toy->tag() != bath_tag::kReady) continue;
+                AutoplayMove move;
+                move.kind = AutoplayMove::Kind::Drag;
+                move.from = centreOf(toy);
+                move.to = centreOf(screen.floatingToys[i]);
+                move.seconds = 0.6;
+                return move;
+            }
+            return std::nullopt;
+        case kHairWash: return pickAndRub(screen.shampooBottle);
+        case kSoap: return pickAndRub(screen.soap);
+        case kRinseHair:
+        case kHairRinsing:
+        case kRinseBody:
+        case kBodyRinsing: return tapOn(screen.showerControl);
+        case kBallGame:
+        case kLeaving:
+            if (tappable(screen.nextButton)) return tapOn(screen.nextButton);
+            return std::nullopt;
+        default: return std::nullopt;
+    }
+}
+
 // Baby care: the boy or the girl; rubbing on once the hand has gone from the sponge or
 // the towel; and the next button (its picture is the back arrow's) where a step ends on it.
 std::optional<AutoplayMove> babyCare(BabyCare_Screen& screen, const AutoplayContext& context) {
@@ -164,7 +257,9 @@ std::optional<AutoplayMove> autoplayPolicy(ScreenBase& screen, const AutoplayCon
     if (auto* sleep = dynamic_cast<Baby_Sleeping_Screen*>(&screen)) return bedtime(*sleep);
     if (auto* shop = dynamic_cast<Shopping_Screen*>(&screen)) return shopping(*shop);
     if (auto* dressUp = dynamic_cast<DressUp_Screen*>(&screen)) return motherDressUp(*dressUp, context);
+    if (auto* hospital = dynamic_cast<Hospital_Screen*>(&screen)) return hospitalVisit(*hospital);
     if (auto* care = dynamic_cast<BabyCare_Screen*>(&screen)) return babyCare(*care, context);
+    if (auto* bath = dynamic_cast<BabyBath_Screen*>(&screen)) return babyBath(*bath);
     return std::nullopt;
 }
 

@@ -294,12 +294,14 @@ class Autoplayer {
             monkey_.act();
             return std::nullopt;
         }
-        if (auto hint = screen->shownHint()) {
+        // A screen's own policy, where it has one for the step, knows better than the hand's
+        // path; elsewhere the hand is followed.
+        AutoplayContext context{wantedScreen(), movesHere_, &random_};
+        std::optional<AutoplayMove> move = autoplayPolicy(*screen, context);
+        if (auto hint = screen->shownHint(); hint && !move) {
             followHint(*screen, *hint);
             return std::nullopt;
         }
-        AutoplayContext context{wantedScreen(), movesHere_, &random_};
-        std::optional<AutoplayMove> move = autoplayPolicy(*screen, context);
         if (!move) move = nextButton(harness_);
         if (move) {
             ++movesHere_;

@@ -106,6 +106,16 @@ const std::vector<OptionRow>& optionTable() {
              options.monkey = static_cast<long long>(*count);
              return {};
          }},
+        {"--child", "boy|girl", "the baby chosen before the first screen (default: boy)",
+         [](Options& options, std::string_view value) -> std::optional<std::string> {
+             if (value == "boy")
+                 options.childIndex = 1;
+             else if (value == "girl")
+                 options.childIndex = 2;
+             else
+                 return "takes boy or girl";
+             return {};
+         }},
         {"--max-seconds", "S", "end the run after S seconds of game time",
          [](Options& options, std::string_view value) -> std::optional<std::string> {
              options.maxSeconds = parseNumber(value);

@@ -33,6 +33,7 @@ struct Options {
     bool autoplay = false;
     std::optional<long long> monkey;  // random touches
     std::optional<double> maxSeconds;  // game seconds
+    int childIndex = 1;                // --child: 1 boy (the default), 2 girl
     bool quiet = false;                // no closing line after a headless run
     bool help = false;
     bool version = false;

@@ -80,6 +80,7 @@ int run(std::span<const std::string_view> args, Streams streams) {
 
     SessionSetup setup;
     setup.maxSeconds = options.maxSeconds;
+    setup.childIndex = options.childIndex;
     if (machine) {
         MachinePlay play;
         play.autoplay = options.autoplay;

@@ -56,7 +56,7 @@ int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream
     trace::emit("start", {{"window", std::vector<double>{window.width, window.height}}});
 
     // With --screen the named screen is the first scene, instead of the level menu.
-    if (!GameApp::instance().applicationDidFinishLaunching(setup.screen)) {
+    if (!GameApp::instance().applicationDidFinishLaunching(setup.screen, setup.childIndex)) {
         if (setup.screen.empty())
             err << "cradle: start-up failed: the level menu could not be built\n";
         else

@@ -37,6 +37,7 @@ struct SessionSetup {
     std::string screen;                 // "" stay on the level menu
     std::optional<double> maxSeconds;   // game seconds
     std::optional<MachinePlay> machine; // autoplay and/or the monkey, instead of a script
+    int childIndex = 1;                 // the baby chosen before the first screen: 1 boy, 2 girl
 };
 
 // What a run did, for the headless runner's closing line.

@@ -16,7 +16,7 @@ GameApp& GameApp::instance() {
     return app;
 }
 
-bool GameApp::applicationDidFinishLaunching(const std::string& firstScreen) {
+bool GameApp::applicationDidFinishLaunching(const std::string& firstScreen, int childIndex) {
     Settings& settings = Settings::instance();
     settings.setBool(keys::kSoundOn, true);
     settings.flush();
@@ -29,7 +29,7 @@ bool GameApp::applicationDidFinishLaunching(const std::string& firstScreen) {
     settings.setInt(keys::kLoadPurse, 0);
     settings.setInt(keys::kLoadSandal, 0);
 
-    Child_Index = 1;
+    Child_Index = childIndex;
 
     Director& director = Director::instance();
     director.setDisplayStats(false);

@@ -33,14 +33,6 @@ std::vector<ScreenTraits> makeTable() {
     meal.handPerAxis = true;
     table.push_back(meal);
 
-    ScreenTraits hospital = activity("Hospital_Screen");
-    hospital.longBurstSeconds = 2.5;
-    table.push_back(hospital);
-
-    ScreenTraits babyBath = activity("BabyBath_Screen");
-    babyBath.longBurstSeconds = 3.5;
-    table.push_back(babyBath);
-
     return table;
 }
 

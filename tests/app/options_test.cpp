@@ -22,6 +22,7 @@ TEST(Options, NoArgumentsIsTheWindowAtTheLevelMenu) {
     EXPECT_TRUE(options.screen.empty());
     EXPECT_FALSE(options.randomSeed);
     EXPECT_FALSE(options.maxSeconds);
+    EXPECT_EQ(options.childIndex, 1);
 }
 
 TEST(Options, EachOptionSetsItsField) {
@@ -64,6 +65,8 @@ TEST(Options, EachOptionSetsItsField) {
         {{"--max-seconds", "2.5"},
          [](const Options& o) { return o.maxSeconds == 2.5; },
          "max seconds"},
+        {{"--child", "girl"}, [](const Options& o) { return o.childIndex == 2; }, "child girl"},
+        {{"--child=boy"}, [](const Options& o) { return o.childIndex == 1; }, "child boy"},
         {{"--help"}, [](const Options& o) { return o.help; }, "help"},
         {{"-h"}, [](const Options& o) { return o.help; }, "-h is --help"},
         {{"--quiet"}, [](const Options& o) { return o.quiet; }, "quiet"},
@@ -113,6 +116,9 @@ TEST(Options, BadOptionsAreErrorsThatNameTheOption) {
         {{"--monkey", "0"},
          "option '--monkey' takes a whole number of touches from 1 to 1000000000 (got '0')"},
         {{"--headless=yes"}, "option '--headless' takes no value"},
+        {{"--child", "Girl"}, "option '--child' takes boy or girl (got 'Girl')"},
+        {{"--child", "2"}, "option '--child' takes boy or girl (got '2')"},
+        {{"--child"}, "option '--child' needs a value: --child boy|girl"},
         {{"--trace", "a", "--trace", "b"}, "option '--trace' is given twice"},
     };
     for (const auto& c : cases) {
@@ -127,7 +133,8 @@ TEST(Options, UsageListsEveryOption) {
     for (const char* name :
          {"--headless", "--window WxH", "--script FILE", "--trace FILE", "--shots DIR",
           "--screen NAME", "--settings FILE", "--resources DIR", "--random-seed N", "--autoplay",
-          "--monkey N", "--max-seconds S", "--quiet", "--help", "-h", "--version"})
+          "--monkey N", "--child boy|girl", "--max-seconds S", "--quiet", "--help", "-h",
+          "--version"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     EXPECT_EQ(versionText().rfind("cradle ", 0), 0u);
 }

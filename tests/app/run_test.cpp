@@ -10,6 +10,7 @@
 #include "engine/platform/egl_offscreen.hpp"
 #include "engine/random/random.hpp"
 #include "engine/resources/image.hpp"
+#include "shell/globals.hpp"
 #include "tests/app/app_test_support.hpp"
 
 namespace cradle::app {
@@ -265,6 +266,23 @@ TEST_F(RunTest, ScreenOpensThatScreenInsteadOfTheLevelMenu) {
     }
 }
 
+// The baby is chosen before the first screen is built; without the option it is the boy.
+TEST_F(RunTest, ChildSetsTheChosenBabyForTheFirstScreen) {
+    struct Case {
+        std::vector<std::string> extra;
+        int childIndex;
+    };
+    const Case cases[] = {{{"--child", "girl"}, 2}, {{"--child", "boy"}, 1}, {{}, 1}};
+    for (const auto& c : cases) {
+        std::vector<std::string> args = c.extra;
+        args.insert(args.end(), {"--screen", "BabyBath_Screen"});
+        Child_Index = 0;
+        RunResult result = headless("wait 0.1", args);
+        ASSERT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(Child_Index, c.childIndex) << (c.extra.empty() ? "no --child" : c.extra[1]);
+    }
+}
+
 TEST_F(RunTest, ATraceThatCannotBeWrittenFailsTheRunWithAMessage) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to fill";
     RunResult result = runCradle({"--headless", "--max-seconds", "0.1", "--trace", "/dev/full",
@@ -409,6 +427,27 @@ TEST_F(RunTest, AShotThatCannotBeWrittenStopsTheRunNamingTheLine) {
     EXPECT_EQ(countOf(lines, "shot"), 0u);
     EXPECT_EQ(countOf(lines, "end"), 1u);
     EXPECT_EQ(lines.back().f, 7);
+}
+
+// The example script plays the whole bath for either baby, a picture at each step, and
+// ends on the baby dress-up screen.
+TEST_F(RunTest, TheBathScriptPlaysTheBathToTheDressUpScreenForEitherBaby) {
+    std::string why;
+    if (!haveOffscreenGl(&why)) GTEST_SKIP() << "no offscreen OpenGL ES: " << why;
+    const std::string script = std::string(CRADLE_TEST_SOURCE_DIR) + "/tools/scripts/baby_bath.script";
+    for (const char* child : {"boy", "girl"}) {
+        const auto shots = scratch_.path() / child;
+        RunResult result = headless("", {"--script", script, "--shots", shots.string(), "--screen",
+                                          "BabyBath_Screen", "--child", child});
+        ASSERT_EQ(result.status, 0) << child << ": " << result.err;
+        std::vector<std::string> scenes;
+        for (const auto& line : result.trace())
+            if (line.ev == "scene") scenes.push_back(line.text("name"));
+        EXPECT_EQ(scenes, (std::vector<std::string>{"BabyBath_Screen", "Baby_DressUp_Screen"}))
+            << child;
+        EXPECT_EQ(countOf(result.trace(), "shot"), 17u) << child;
+        EXPECT_TRUE(std::filesystem::exists(shots / "bath_15_ball_and_next.png")) << child;
+    }
 }
 
 }  // namespace

@@ -58,12 +58,12 @@ TEST_F(PlaceholderScreenTest, SaysPlainlyThatTheActivityIsComingInLargeReadableT
     for (Size window : {Size{640, 1136}, Size{720, 1600}, Size{768, 1024}}) {
         SCOPED_TRACE(testing::Message() << window.width << "x" << window.height);
         start(window);
-        auto screen = PlaceholderScreen::create("BabyBath_Screen");
+        auto screen = PlaceholderScreen::create("MomEating_Screen");
         ASSERT_NE(screen, nullptr);
         const auto& lines = screen->lines();
         ASSERT_EQ(lines.size(), 3u);
         EXPECT_EQ(lines[0]->string(), "Coming soon!");
-        EXPECT_EQ(lines[1]->string(), "The baby's bath");
+        EXPECT_EQ(lines[1]->string(), "Mum's meal");
         EXPECT_EQ(lines[2]->string(), "Tap the arrow to go back");
 
         Rect back = screen->backButton->boundingBox();
@@ -98,6 +98,10 @@ TEST_F(PlaceholderScreenTest, EveryActivityIsNamedInWordsNotByItsClass) {
         const std::string& name = screen->lines().at(1)->string();
         EXPECT_NE(name, className);
         EXPECT_EQ(name.find('_'), std::string::npos) << className << ": " << name;
+        // Whole on the design canvas, the narrowest window in points.
+        Rect box = screen->lines().at(1)->boundingBox();
+        EXPECT_GE(box.minX(), 0) << name;
+        EXPECT_LE(box.maxX(), 640) << name;
     }
     EXPECT_EQ(PlaceholderScreen::activityName("Nap_Screen"), "Nap_Screen");
 }

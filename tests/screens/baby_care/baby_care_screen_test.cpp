@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/particles/particle_system.hpp"
+#include "screens/baby_bath/baby_bath_screen.hpp"
 #include "screens/baby_care/baby_care_layout.hpp"
 #include "tests/screens/screen_fixture.hpp"
 
@@ -213,8 +214,14 @@ TEST_P(BabyCareVisitTest, PlaysEveryStepByTouchesAndOpensTheBathWithTheChosenBab
     tapOn(s->nextButton);
     h.frame();
     EXPECT_EQ(h.sceneName(), "BabyBath_Screen");
-    EXPECT_EQ(leavingOrder(before), (std::vector<std::string>{"stop_effects", "sound PlayButton.mp3", "IntertialCall"}));
+    // The bath is built between the switch and the interstitial; its baby waves with a cry.
+    EXPECT_EQ(leavingOrder(before), (std::vector<std::string>{"stop_effects", "sound PlayButton.mp3",
+                                                              "sound babyCry1.mp3", "IntertialCall"}));
     EXPECT_EQ(Child_Index, visit.girl ? 2 : 1);
+    // The bath shows the chosen baby's hair.
+    auto bath = std::dynamic_pointer_cast<BabyBath_Screen>(h.director().runningScene()->children().front());
+    ASSERT_TRUE(bath);
+    EXPECT_EQ(bath->babyHair->imageName(), visit.girl ? "Baby_Bath_girl_hair.png" : "Baby_Bath_boy_hair.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(

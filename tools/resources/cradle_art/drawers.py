@@ -11,6 +11,7 @@ Kinds:
 import random
 
 from . import characters, items, rooms, ui
+from . import hospital_kit  # noqa: F401  (registers the hospital's tools)
 from . import emoji as emoji_font
 from . import palette as P
 from .canvas import Picture

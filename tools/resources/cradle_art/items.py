@@ -688,6 +688,44 @@ def _turn_hue(img, turn):
     return out
 
 
+@drawer('kit:bottle')
+def pump_bottle(arg, name, w, h):
+    """A pump bottle in the colour the manifest names (bubble bath pink, shampoo mint);
+    variant 1 is squeezed: the bottle squashed down a little, its pump pressed."""
+    colour, _, variant = arg.partition(':')
+    glyph = emoji_font.glyph(EMOJI_FOR['kit:bottle'])
+    glyph = _turn_hue(glyph, _hue_turn_to(glyph, colour))
+    pic = Picture(w, h)
+    s = min(w * 0.9 / glyph.width, h * 0.9 / glyph.height)
+    gw, gh = glyph.width * s, glyph.height * s
+    if variant == '1':
+        gw, gh = gw * 1.06, gh * 0.88
+    # Standing on the same bottom line in both variants, so a squeeze does not jump.
+    bottom = (h - glyph.height * s) / 2
+    pic.image(glyph, w / 2, bottom + gh / 2, gw, gh)
+    return pic
+
+
+def _hue_turn_to(img, colour):
+    """The turn (PIL hue units, 0..255) that brings the glyph's main colour to `colour`."""
+    import colorsys
+    r, g, b = (int(colour[i:i + 2], 16) / 255 for i in (1, 3, 5))
+    target = colorsys.rgb_to_hsv(r, g, b)[0] * 256
+    # The glyph's main hue: the circular mean of its strongly coloured, opaque pixels.
+    hsv = img.convert('RGB').convert('HSV')
+    alpha = img.getchannel('A')
+    sx = sy = 0.0
+    for (hh, ss, vv), a in zip(hsv.getdata(), alpha.getdata()):
+        if a > 200 and ss > 90 and vv > 90:
+            angle = hh / 256 * 2 * math.pi
+            sx += math.cos(angle)
+            sy += math.sin(angle)
+    if sx == 0 and sy == 0:
+        return 0
+    base = (math.atan2(sy, sx) / (2 * math.pi) * 256) % 256
+    return int(round(target - base)) % 256
+
+
 def _pattern_layer(size, pattern):
     """White marks over the whole glyph; the caller keeps only those on the cloth."""
     from PIL import Image, ImageDraw

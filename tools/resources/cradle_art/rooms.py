@@ -2,6 +2,8 @@
 import math
 import random
 
+import cairo
+
 from . import palette as P
 from . import ui
 from .canvas import Picture
@@ -163,32 +165,37 @@ def hospital(pic):
     _floor(pic, 430, '#d9e8f0', '#c2d6e2', tile=90)
 
 
+# The theatre's doorway: the bed rolled in shows through it until the screen's two
+# doors, drawn under this wall, close across it.
+THEATRE_DOOR = (70, 150, 500, 740)
+
+
 def theatre(pic):
+    """The wall of the operation theatre seen from the ward: open doorway, sign above."""
     _wall(pic, '#bfe6e0', '#93d1c7')
     for y in range(420, H, 90):
         pic.line([(0, y), (W, y)], stroke=(1, 1, 1, 0.4), width=3)
-    # round operating lamp hanging from the ceiling
-    pic.rect(314, 980, 12, 156, fill=P.GREY_DEEP)
-    pic.ellipse(320, 960, 170, 60, fill=P.GREY, stroke=P.GREY_DEEP, width=5)
-    for dx in (-100, 0, 100):
-        pic.circle(320 + dx, 950, 30, fill='#fffbe0', stroke=P.GREY_DEEP, width=3)
-    _floor(pic, 420, '#cfe3ea', '#b3cdd8', tile=90)
-    # monitors along the walls
-    for x in (40, 500):
-        pic.rect(x, 500, 100, 140, fill=P.GREY, stroke=P.GREY_DEEP, width=4, radius=12)
-        pic.rect(x + 12, 560, 76, 66, fill='#21404a', radius=6)
-        pic.line([(x + 16, 590), (x + 34, 590), (x + 42, 615), (x + 52, 568), (x + 60, 590),
-                  (x + 84, 590)], stroke='#7ef2b4', width=3)
+    _floor(pic, 150, '#cfe3ea', '#b3cdd8', tile=90)
+    x, y, w, h = THEATRE_DOOR
+    cr = pic.cr
+    cr.save()
+    cr.set_operator(cairo.OPERATOR_CLEAR)
+    pic.rect(x, y, w, h, fill=(0, 0, 0, 1), radius=30)
+    cr.restore()
+    pic.rect(x - 9, y - 4, w + 18, h + 13, stroke='#7cc2b6', width=18, radius=36)
+    pic.rect(x - 9, y - 4, w + 18, h + 13, stroke=P.INK, width=3, radius=36)
+    # the sign over the door, unlit
+    pic.rect(180, 930, 280, 84, fill='#6f6a78', stroke=P.INK, width=5, radius=18)
+    pic.text('OPERATION', 320, 972, 40, colour='#b98b93')
 
 
 def theatre_light(pic):
-    """The lamp switched on: a glow and a soft cone, transparent elsewhere."""
-    pic.rect(0, 0, W, H, fill=pic.radial(320, 950, 520, [(0, (1, 0.98, 0.8, 0.75)),
-                                                          (0.35, (1, 0.98, 0.8, 0.3)),
-                                                          (1, (1, 0.98, 0.8, 0))]))
-    for dx in (-100, 0, 100):
-        pic.circle(320 + dx, 950, 34, fill=(1, 1, 0.9, 1))
-    pic.polygon([(170, 930), (470, 930), (620, 250), (20, 250)], fill=(1, 1, 0.85, 0.16))
+    """The sign over the theatre's door lit up, glowing; transparent elsewhere."""
+    pic.rect(0, 700, W, H - 700, fill=pic.radial(320, 972, 300, [(0, (1, 0.45, 0.4, 0.55)),
+                                                                 (0.5, (1, 0.6, 0.5, 0.2)),
+                                                                 (1, (1, 0.7, 0.6, 0))]))
+    pic.rect(180, 930, 280, 84, fill='#f2454c', stroke=P.INK, width=5, radius=18)
+    pic.text('OPERATION', 320, 972, 40, colour=P.WHITE)
 
 
 def congratulations(pic):
@@ -286,7 +293,7 @@ ROOMS = {
     'bedroom_night': bedroom_night, 'dress_baby': dress_baby,
 }
 
-OPAQUE = {'level', 'kitchen', 'shop', 'dressroom', 'hospital', 'theatre', 'congratulations',
+OPAQUE = {'level', 'kitchen', 'shop', 'dressroom', 'hospital', 'congratulations',
           'overlay', 'nursery_choice', 'nursery', 'bathroom', 'bedroom_night', 'dress_baby'}
 
 
