@@ -14,6 +14,7 @@
 #include "screens/shopping/shopping_screen.hpp"
 #include "screens/baby_sleep/baby_sleeping_screen.hpp"
 #include "screens/hospital/hospital_screen.hpp"
+#include "screens/meal/mom_eating_screen.hpp"
 #include "shell/level_screen.hpp"
 
 namespace cradle::app {
@@ -171,6 +172,107 @@ std::optional<AutoplayMove> hospitalVisit(Hospital_Screen& screen) {
     return std::nullopt;
 }
 
+// Shown, big enough to hit, and inside the window (panels wait off-screen).
+bool onScreen(const Ref<Node>& node) {
+    if (!tappable(node)) return false;
+    Vec2 centre = centreOf(node);
+    Size window = Director::instance().winSize();
+    return centre.x >= 0 && centre.y >= 0 && centre.x <= window.width && centre.y <= window.height;
+}
+
+AutoplayMove dragTo(const Ref<Node>& node, Vec2 to) {
+    AutoplayMove move;
+    move.kind = AutoplayMove::Kind::Drag;
+    move.from = centreOf(node);
+    move.to = to;
+    return move;
+}
+
+// One of the icons that are shown and at `opacity`, chosen by the run's seed.
+std::optional<AutoplayMove> tapIconAt(const std::vector<Ref<Sprite>>& icons, std::uint8_t opacity,
+                                      const AutoplayContext& context) {
+    std::vector<Ref<Node>> choices;
+    for (const auto& icon : icons)
+        if (onScreen(icon) && icon->opacity() == opacity) choices.push_back(icon);
+    if (choices.empty()) return std::nullopt;
+    return tapOn(choices[static_cast<size_t>(context.pick(static_cast<int>(choices.size())))]);
+}
+
+// The meal: after the first piece the hand no longer shows, so each shown piece or half
+// goes to the mouth; the menus offer a free choice (a fruit or two, a dish, a drink) and
+// next leads on once one is done; the sandwich and burger are stacked from the ingredient
+// icons, the pizza topped by choosing a topping and tapping the pizza.
+std::optional<AutoplayMove> meal(MomEating_Screen& screen, const AutoplayContext& context) {
+    using namespace meal_step;
+    Vec2 mouth = centreOf(screen.mouthTarget);
+    auto menuIcons = screen.menuIcons();
+    auto vegIcons = screen.vegIcons();
+    std::vector<Ref<Sprite>> menu(menuIcons.begin(), menuIcons.end());
+    std::vector<Ref<Sprite>> ingredients(vegIcons.begin(), vegIcons.end());
+    bool nextShown = onScreen(screen.nextButton) && screen.nextButton->opacity() == meal_icon::kAvailable;
+    // After a course: next, or now and then another one from the menu.
+    auto nextOrMenu = [&]() -> std::optional<AutoplayMove> {
+        if (nextShown && context.pick(3) != 0) return tapOn(screen.nextButton);
+        if (auto move = tapIconAt(menu, meal_icon::kAvailable, context)) return move;
+        if (nextShown) return tapOn(screen.nextButton);
+        return std::nullopt;
+    };
+    switch (screen.mealStep) {
+        case kFruit:
+        case kSalad:
+        case kEgg:
+            for (const auto& piece : screen.pieceList)
+                if (onScreen(piece) && piece->tag() == drag_tag::kWaiting) return dragTo(piece, mouth);
+            if (screen.mealStep == kFruit) return nextOrMenu();
+            if (onScreen(screen.skipButton)) return tapOn(screen.skipButton);
+            return std::nullopt;
+        case kSandwichCut:
+        case kSandwichHalves:
+            // The bread is bitten where the square above the finger meets the mouth.
+            for (const auto& half : {screen.sandwichLeft, screen.sandwichRight})
+                if (onScreen(half) && half->tag() == drag_tag::kWaiting)
+                    return dragTo(half, mouth - Vec2{0, 60});
+            return nextOrMenu();
+        case kPizzaHalves:
+        case kBurgerHalves:
+            for (const auto& half : {screen.finalLeft, screen.finalRight})
+                if (onScreen(half) && half->tag() == drag_tag::kWaiting) return dragTo(half, mouth);
+            return std::nullopt;
+        case kMilkGlass:
+            if (onScreen(screen.milkGlass) && screen.milkGlass->tag() != drag_tag::kDone)
+                return dragTo(screen.milkGlass, mouth - Vec2{0, 50});
+            return std::nullopt;
+        case kDishMenu:
+        case kBurgerStack:
+            if (screen.dishInProgress == 1) {
+                if (auto move = tapIconAt(ingredients, meal_icon::kAvailable, context)) return move;
+                if (nextShown) return tapOn(screen.nextButton);
+                return std::nullopt;
+            }
+            return nextOrMenu();
+        case kPizzaToppings: {
+            if (nextShown && screen.toppingList.size() >= 4) return tapOn(screen.nextButton);
+            if (screen.pieceList.size() < 2 || screen.ketchupBottle->tag() != 2) return std::nullopt;
+            bool selected = false;
+            for (const auto& icon : ingredients)
+                selected = selected || (onScreen(icon) && icon->opacity() == meal_icon::kSelected);
+            if (!selected || context.pick(4) == 0)
+                return tapIconAt(ingredients, meal_icon::kAvailable, context);
+            return tapOn(screen.pieceList[1]);
+        }
+        // A course done, or the drinks menu: next, or another from the menu.
+        case kEggDone:
+        case kPizzaDone:
+        case kBurgerDone:
+        case kDrinkMenu:
+        case kMilkDone:
+        case kJuiceDone:
+        case kCoconutDrinking: return nextOrMenu();
+        // The others follow the hand (the oven, the blender, the milk bottle, the coconut).
+        default: return std::nullopt;
+    }
+}
+
 // The bath, step by step: the hand shows only the first toy, and its short hints over the
 // shower control and at the rubs sit beside what they point at. So: each toy still in the
 // bar onto its outline, the shampoo and the soap picked and rubbed over their target, the
@@ -258,6 +360,7 @@ std::optional<AutoplayMove> autoplayPolicy(ScreenBase& screen, const AutoplayCon
     if (auto* shop = dynamic_cast<Shopping_Screen*>(&screen)) return shopping(*shop);
     if (auto* dressUp = dynamic_cast<DressUp_Screen*>(&screen)) return motherDressUp(*dressUp, context);
     if (auto* hospital = dynamic_cast<Hospital_Screen*>(&screen)) return hospitalVisit(*hospital);
+    if (auto* mealScreen = dynamic_cast<MomEating_Screen*>(&screen)) return meal(*mealScreen, context);
     if (auto* care = dynamic_cast<BabyCare_Screen*>(&screen)) return babyCare(*care, context);
     if (auto* bath = dynamic_cast<BabyBath_Screen*>(&screen)) return babyBath(*bath);
     return std::nullopt;

@@ -44,14 +44,17 @@ bool touchIsOn(const ScreenBase& screen) {
 }
 
 // Every shown node with a box a finger can hit, for aiming random touches at pictures.
-void collectTargets(const Ref<Node>& node, std::vector<Vec2>& points) {
+// Pictures parked outside the window (panels waiting to slide in) are out of a finger's
+// reach.
+void collectTargets(const Ref<Node>& node, std::vector<Vec2>& points, Size window) {
     if (!node->isVisible()) return;
     Rect box = node->boundingBox();
     if (node->parent() && box.size.width > 4 && box.size.height > 4) {
         Vec2 centre = node->parent()->convertToWorldSpace({box.midX(), box.midY()});
-        points.push_back(centre);
+        if (centre.x >= 0 && centre.y >= 0 && centre.x <= window.width && centre.y <= window.height)
+            points.push_back(centre);
     }
-    for (const auto& child : node->children()) collectTargets(child, points);
+    for (const auto& child : node->children()) collectTargets(child, points, window);
 }
 
 // The picture a hint starts at: the hand sits beside what it points at, so the nearest
@@ -199,7 +202,7 @@ class Monkey {
         }
         if (screen && roll < 75) {
             std::vector<Vec2> targets;
-            collectTargets(harness_.director().runningScene(), targets);
+            collectTargets(harness_.director().runningScene(), targets, window);
             if (!targets.empty()) return targets[static_cast<size_t>(uniform(static_cast<int>(targets.size())))];
         }
         return {static_cast<float>(uniform(static_cast<int>(window.width))),

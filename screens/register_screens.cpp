@@ -5,6 +5,7 @@
 #include "screens/baby_dressup/baby_dressup_screen.hpp"
 #include "screens/baby_sleep/baby_sleeping_screen.hpp"
 #include "screens/hospital/hospital_screen.hpp"
+#include "screens/meal/mom_eating_screen.hpp"
 #include "screens/mother_dressup/dressup_screen.hpp"
 #include "screens/shopping/shopping_screen.hpp"
 #include "shell/screen_registry.hpp"
@@ -13,6 +14,7 @@ namespace cradle {
 
 // One line per screen class; its name and traits come from the class.
 void registerScreens() {
+    registerScreenClass<MomEating_Screen>();
     registerScreenClass<Shopping_Screen>();
     registerScreenClass<DressUp_Screen>();
     registerScreenClass<Hospital_Screen>();

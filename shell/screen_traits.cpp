@@ -24,15 +24,6 @@ ScreenTraits activity(const char* name) {
 
 std::vector<ScreenTraits> makeTable() {
     std::vector<ScreenTraits> table;
-
-    ScreenTraits meal = activity("MomEating_Screen");
-    meal.listensForBackKey = false;
-    meal.overlayZOrder = 100;
-    meal.burstZOrder = 505;
-    meal.ribbonBurstLastsLonger = true;
-    meal.handPerAxis = true;
-    table.push_back(meal);
-
     return table;
 }
 

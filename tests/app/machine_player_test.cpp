@@ -119,13 +119,13 @@ TEST_F(MachinePlayerTest, TheSameSeedMakesTheSameRun) {
     EXPECT_EQ(first.out, second.out);
 }
 
-// Random touches over every screen, 10,000 each (100,000 in all over the ten screens),
+// Random touches over every screen, 12,000 each (108,000 in all over the nine screens),
 // under the sanitizers: no report, no leak, no deaf screen.
 class MonkeyScreenTest : public MachinePlayerTest,
                          public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(MonkeyScreenTest, TenThousandRandomTouchesLeaveNoScreenDeaf) {
-    RunResult result = play({"--monkey", "10000", "--screen", GetParam(), "--random-seed", "11"});
+TEST_P(MonkeyScreenTest, TwelveThousandRandomTouchesLeaveNoScreenDeaf) {
+    RunResult result = play({"--monkey", "12000", "--screen", GetParam(), "--random-seed", "11"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(traceLines(result.out).back().ev, "end");
 }

@@ -10,7 +10,7 @@ Kinds:
 """
 import random
 
-from . import characters, items, rooms, ui
+from . import characters, items, kitchen, rooms, ui  # noqa: F401 (kitchen registers drawers)
 from . import hospital_kit  # noqa: F401  (registers the hospital's tools)
 from . import emoji as emoji_font
 from . import palette as P

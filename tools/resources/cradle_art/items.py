@@ -171,13 +171,15 @@ def _panel(w, h, fill, rim, slots=(), slot_fill=None):
 
 @drawer('ui:side_panel')
 def side_panel(arg, name, w, h):
-    return _panel(w, h, '#ffd6a8', P.WHITE,
-                  [(127, y, 78) for y in (655, 485, 315, 135)])
+    # No slot marks: the fruit, dish and drinks menus each put their icons elsewhere.
+    return _panel(w, h, '#ffd6a8', P.WHITE)
 
 
 @drawer('ui:veg_panel')
 def veg_panel(arg, name, w, h):
-    return _panel(w, h, '#c7ecb8', P.WHITE, [(94, y, 52) for y in (595, 525, 415, 305, 195, 85)])
+    # No slot marks: the sandwich, the toppings and the burger place their icons a little
+    # differently, and each icon has its own round plate.
+    return _panel(w, h, '#c7ecb8', P.WHITE)
 
 
 @drawer('ui:dress_panel')
@@ -878,19 +880,19 @@ DRAWERS['kit:bath_surface'] = lambda a, n, w, h: _water(w, h, '#bfe9fb', 0.72, 5
 POUR_TILT = {0: 0, 1: 6, 2: 11, 3: 16, 4: 16, 5: 16}
 
 
-def _pour_stream(pic, x_top, y_top, h, colour, phase):
+def _pour_stream(pic, x_top, y_top, h, colour, phase, y_bottom=4):
     pts_l, pts_r = [], []
     n = 8
     for i in range(n + 1):
         t = i / n
-        y = y_top - t * (y_top - 4)
+        y = y_top - t * (y_top - y_bottom)
         wob = math.sin(t * 7 + phase * 2.4) * 3 * t
         width = 13 - 4 * t
         x = x_top - 4 * t + wob
         pts_l.append((x - width / 2, y))
         pts_r.append((x + width / 2, y))
     pic.polygon(pts_l + pts_r[::-1], fill=colour, stroke=P.mix(colour, P.INK, 0.3), width=2)
-    pic.ellipse(x_top - 4, 10 + (phase % 2) * 6, 10, 4, fill=colour)
+    pic.ellipse(x_top - 4, y_bottom + 6 + (phase % 2) * 6, 10, 4, fill=colour)
 
 
 def _bottle(pic, w, h, k, liquid, body, cap, label, level):
@@ -927,18 +929,32 @@ def _bottle(pic, w, h, k, liquid, body, cap, label, level):
     return lip
 
 
+# The pouring frames stand where the glass stands, centred 15 below the glass's middle:
+# they are taller than the bottle at rest, the bottle drawn at their top, above the
+# glass's rim, and the milk falls to the glass's bottom (MILK_POUR_BOTTOM up from the
+# frame's foot).
+MILK_BOTTLE_HEIGHT = 230
+MILK_POUR_LIFT = 480
+MILK_POUR_BOTTOM = 240
+
+
 @drawer('kit:milk_bottle')
 def milk_bottle(arg, name, w, h):
     k = int(arg or 0)
     pic = Picture(w, h)
     level = {0: 1.0, 1: 0.95, 2: 0.85, 3: 0.7, 4: 0.55, 5: 0.45}[k]
-    lip = _bottle(pic, w, h, k, '#ffffff', '#e9f6ff', '#5aaee6', '#a7d8f5', level)
+    lift = MILK_POUR_LIFT if h > MILK_BOTTLE_HEIGHT else 0
+    pic.cr.save()
+    pic.cr.translate(0, lift)
+    lip = _bottle(pic, w, MILK_BOTTLE_HEIGHT, k, '#ffffff', '#e9f6ff', '#5aaee6', '#a7d8f5', level)
+    pic.cr.restore()
+    lip = (lip[0], lip[1] + lift)
     if k >= 2:
         if k == 2:
             pic.smooth([(lip[0], lip[1] - 4), (lip[0] + 5, lip[1] - 18), (lip[0], lip[1] - 24),
                         (lip[0] - 5, lip[1] - 18)], fill=P.WHITE, stroke='#c9d6e6', width=2)
         else:
-            _pour_stream(pic, lip[0], lip[1] - 2, h, '#ffffff', k)
+            _pour_stream(pic, lip[0], lip[1] - 2, h, '#ffffff', k, MILK_POUR_BOTTOM if lift else 4)
     return pic
 
 
@@ -1070,10 +1086,13 @@ def _vessel_shape(w, h, bottom=0.66, top=0.94, y0=6, y1=None):
 
 
 def _glass(w, h, front, bottom=0.66, top=0.94, marks=False, handle=False, spout=False,
-           rim_colour=None):
+           rim_colour=None, centre=0.5):
     pic = Picture(w, h)
     hw = w * 0.8 if handle else w
     bl, br, tl, tr, y0, y1 = _vessel_shape(hw, h, bottom, top)
+    # a glass drawn off its picture's centre (where the screen puts what it holds)
+    dx = w * centre - hw / 2
+    bl, br, tl, tr = bl + dx, br + dx, tl + dx, tr + dx
     ry = max(4, w * 0.07)
     if not front:
         pic.polygon([(bl, y0), (br, y0), (tr, y1), (tl, y1)], fill=GLASS_FILL)
@@ -1105,8 +1124,11 @@ def _glass(w, h, front, bottom=0.66, top=0.94, marks=False, handle=False, spout=
     return pic
 
 
-DRAWERS['kit:tall_glass_back'] = lambda a, n, w, h: _glass(w, h, False)
-DRAWERS['kit:tall_glass_front'] = lambda a, n, w, h: _glass(w, h, True)
+# The milk stands right of the tall glass's middle (its picture, 150 wide at x 150 and
+# anchored at 0.8, fills x 30 to 180 when full): the glass is drawn round it. The front
+# sits 2 left of the back's centre.
+DRAWERS['kit:tall_glass_back'] = lambda a, n, w, h: _glass(w, h, False, 0.8, 0.88, centre=0.553)
+DRAWERS['kit:tall_glass_front'] = lambda a, n, w, h: _glass(w, h, True, 0.8, 0.88, centre=0.563)
 DRAWERS['kit:glass_back'] = lambda a, n, w, h: _glass(w, h, False, 0.6, 0.9)
 DRAWERS['kit:glass_front'] = lambda a, n, w, h: _glass(w, h, True, 0.6, 0.9)
 DRAWERS['kit:water_glass_back'] = lambda a, n, w, h: _glass(w, h, False, 0.7, 0.92)
@@ -1377,9 +1399,11 @@ def oven_door_open(arg, name, w, h):
 
 @drawer('kit:knob_base')
 def knob_base(arg, name, w, h):
+    # The cap sits at (85, 88) of the base, so the knob is drawn there; the picture reaches
+    # further up and right than the knob, so that at the oven's 0.21 scale the hand's
+    # fingertip, shuttling 35 points across the knob, stays on it.
     pic = Picture(w, h)
-    cx, cy = w / 2, h / 2
-    r = min(w, h) / 2 - 6
+    cx, cy, r = 85, 88, 79
     pic.circle(cx, cy, r, fill='#e9edf2', stroke='#6b7686', width=5)
     for k in range(9):
         a = math.radians(225 - k * 33.75)
@@ -1561,28 +1585,30 @@ def balloon(arg, name, w, h):
 
 @drawer('kit:oven')
 def oven(arg, name, w, h):
-    # The door (Oven2-4, 330 x 230) sits at (211, 115): it covers x 46 to 376, y 0 to 230.
-    # The knob bases, at scale 0.3, sit at (445, 190) and (445, 120).
+    # 511 x 344 at scale 0.7 on (400, 350): the door (Oven2-4, 330 x 230) at (211, 115)
+    # then lands on (369, 310), where the closed front is drawn, and the knob bases, at
+    # scale 0.3 on (445, 190) and (445, 120), land under the hand's fingertip at
+    # (515 to 550, 370) and (515 to 550, 300).
     pic = Picture(w, h)
     body, line = '#bfe3f7', STEEL_LINE
-    pic.rect(6, 0, w - 12, h - 70, fill=body, stroke=line, width=6, radius=28)
-    pic.rect(20, h - 96, w - 40, 84, fill=STEEL, stroke=line, width=5, radius=22)   # hob top
+    pic.rect(6, 0, w - 12, h - 56, fill=body, stroke=line, width=6, radius=28)
+    pic.rect(20, h - 80, w - 40, 72, fill=STEEL, stroke=line, width=5, radius=22)   # hob top
     for x in range(150, 420, 40):                                  # vent slots
-        pic.rect(x - 12, h - 60, 24, 14, fill='#b9c2cd', stroke=line, width=3, radius=7)
+        pic.rect(x - 12, h - 52, 24, 14, fill='#b9c2cd', stroke=line, width=3, radius=7)
     # the inside, seen when the door is open
     pic.rect(56, 14, 310, 200, fill='#4a3b4f', stroke=line, width=4, radius=14)
     pic.rect(66, 24, 290, 180, fill=pic.linear(0, 24, 0, 204, [(0, '#ffb36b'), (1, '#7a4a4a')]),
              radius=10)
     pic.line([(70, 90), (352, 90)], stroke='#c9d0d9', width=5)
-    # control panel with the knobs' places, a light and a little clock
-    pic.rect(396, 60, 98, 250, fill=P.mix(body, P.WHITE, 0.45), stroke=line, width=4, radius=20)
+    # control panel with the knobs' places and a light
+    pic.rect(398, 70, 96, 186, fill=P.mix(body, P.WHITE, 0.45), stroke=line, width=4, radius=20)
     for y in (190, 120):
         pic.circle(445, y, 32, fill=P.mix(body, line, 0.25))
-    pic.circle(445, 262, 12, fill='#ff8f6b', stroke=line, width=3)
-    pic.circle(445, 262, 5, fill='#ffe0b0')
-    ui.heart(pic, 110, 290, 22, '#ffb3c7')
-    ui.heart(pic, 310, 290, 22, '#ffb3c7')
-    ui.star(pic, 210, 292, 26, 12, '#ffe28a', stroke='#e0b64a', width=3)
+    pic.circle(445, 236, 11, fill='#ff8f6b', stroke=line, width=3)
+    pic.circle(445, 236, 5, fill='#ffe0b0')
+    ui.heart(pic, 110, 248, 18, '#ffb3c7')
+    ui.heart(pic, 310, 248, 18, '#ffb3c7')
+    ui.star(pic, 210, 250, 22, 10, '#ffe28a', stroke='#e0b64a', width=3)
     return pic
 
 

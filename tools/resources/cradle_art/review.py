@@ -5,6 +5,8 @@ import os
 
 from PIL import Image, ImageDraw, ImageFont
 
+from . import review_kitchen
+
 FONT = '/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf'
 W, H = 640, 1136
 
@@ -380,6 +382,7 @@ def write_all(rows, resources, out_dir):
     contact_sheets(pictures, resources, out_dir)
     previews(resources, out_dir)
     frames_sheet(resources, out_dir)
+    review_kitchen.write_all(resources, out_dir)
 
 
 # Frame animations side by side, so that the motion from frame to frame can be judged.
