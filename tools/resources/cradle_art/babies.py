@@ -51,9 +51,13 @@ def open_hand(p, x, y, r, angle=90):
 
 
 # =========================================================================== baby care
-CARE_HEAD = (323, 758, 100)
-CARE_EYES = (285, 361, 778)
-CARE_MOUTH = (323, 700)
+# The head lies on the pillow, centred on the screen's face square (compress (323, 763),
+# i.e. (337, 826) here), so the spoon's syrup (from (337, 763) up to (337, 783)) and the
+# bottle's teat (top at about (340, 775)) reach the mouth. Its layers are 300 x 700 so the
+# hair fits above it.
+CARE_HEAD = (323, 818, 112)
+CARE_EYES = (280, 366, 840)
+CARE_MOUTH = (323, 762)
 CARE_LAYER = (330, 636)
 CARE_COVER = (334, 693)
 L_SHOULDER, R_SHOULDER = (284, 664), (375, 661)
@@ -63,12 +67,13 @@ L_HIP, R_HIP = (303, 538), (353, 538)
 def care_head(p, girl):
     cx, cy, r = CARE_HEAD
     C.baby_head(p, cx, cy, r)
-    C.cheeks(p, 262, 384, 716, 16)
-    C.eyes_open(p, CARE_EYES[0], CARE_EYES[1], CARE_EYES[2], r=14, lashes=girl)
+    C.cheeks(p, 255, 391, 784, 18)
+    C.eyes_open(p, CARE_EYES[0], CARE_EYES[1], CARE_EYES[2], r=15, lashes=girl)
 
 
 def care_chest(p):
-    p.rect(252, 468, 150, 206, fill=P.SKIN, stroke=INK, width=4, radius=62)
+    # up under the chin, so the head sits on the shoulders
+    p.rect(252, 468, 150, 262, fill=P.SKIN, stroke=INK, width=4, radius=62)
     p.ellipse(327, 560, 34, 24, fill=P.SKIN_SHADE)
     p.circle(327, 556, 4, fill=INK)
     for x in (300, 354):
@@ -103,7 +108,12 @@ def care_hair(p, girl):
 
 def care_lips(p, n):
     kind = {1: 'calm', 2: 'cry', 3: 'open', 4: 'smile'}[n]
-    C.mouth(p, CARE_MOUTH[0], CARE_MOUTH[1], kind, 1.3)
+    if kind == 'cry':
+        # the crying frame carries the whole crying face: squeezed eyes, brows, tears
+        C.cry_face(p, CARE_EYES[0], CARE_EYES[1], CARE_EYES[2], 15, CARE_MOUTH[0],
+                   CARE_MOUTH[1], 1.6)
+    else:
+        C.mouth(p, CARE_MOUTH[0], CARE_MOUTH[1], kind, 1.45)
 
 
 def _wrap_colours(girl):
@@ -124,9 +134,10 @@ def care_cover(p, piece, girl):
                 p, x, y, 9, light)
 
     if piece == 'head':
-        p.circle(cx, cy + 6, r + 42, fill=c, stroke=INK, width=4)
-        p.circle(cx, cy + 2, r + 22, fill=light, stroke=deep, width=3)
-        p.rect(cx - 120, 560, 240, 110, fill=c)
+        # the hood's top stays inside its 300 x 520 layer (up to y 953)
+        p.ellipse(cx, cy - 8, r + 36, 158, fill=c, stroke=INK, width=4)
+        p.ellipse(cx, cy - 8, r + 18, 140, fill=light, stroke=deep, width=3)
+        p.rect(cx - 120, 560, 240, 150, fill=c)
     elif piece in ('left_back', 'right_back'):
         side = -1 if piece == 'left_back' else 1
         pts = [(cx, 670), (cx + side * 150, 640), (cx + side * 148, 445), (cx, 440)]
@@ -184,7 +195,7 @@ def care_part(name, w, h):
         return p
     if b == 'Baby_Care_close_eye':
         p = window(w, h, CARE_LAYER)
-        C.eyes_closed(p, CARE_EYES[0], CARE_EYES[1], CARE_EYES[2], r=16)
+        C.eyes_closed(p, CARE_EYES[0], CARE_EYES[1], CARE_EYES[2], r=17)
         return p
     m = re.match(r'Baby_Care_lip_(\d)$', b)
     if m:
@@ -230,20 +241,24 @@ def care_part(name, w, h):
 
 
 # ================================================================================ bath
-BATH_HEAD = (160, 236, 60)
-BATH_EYES = (137, 183, 244)
-BATH_MOUTH = (160, 210)
+# The head as large as the arm pictures' frames allow: the waving hands (at y 196) still
+# show beside it, the rubbing fists reach its cheeks.
+BATH_HEAD = (160, 246, 68)
+BATH_EYES = (134, 186, 255)
+BATH_MOUTH = (160, 216)
 BATH_CENTRE = (160, 175)
 
 
 def bath_base(p, girl):
     cx, cy, r = BATH_HEAD
     # chest and shoulders above the water
-    p.rect(94, 40, 132, 130, fill=P.SKIN, stroke=INK, width=3.5, radius=44)
+    # shoulders as wide as the ball game's shoulders (x 82 to 244), so the baby fills its
+    # frame; the arm pictures' frames keep the head at its size
+    p.rect(84, 40, 154, 134, fill=P.SKIN, stroke=INK, width=3.5, radius=54)
     p.ellipse(cx, 120, 16, 8, fill=P.SKIN_SHADE)
     C.baby_head(p, cx, cy, r)
-    C.cheeks(p, cx - 36, cx + 36, cy - 20, 10)
-    C.eyes_open(p, BATH_EYES[0], BATH_EYES[1], BATH_EYES[2], r=9, lashes=girl,
+    C.cheeks(p, cx - 41, cx + 41, cy - 23, 11)
+    C.eyes_open(p, BATH_EYES[0], BATH_EYES[1], BATH_EYES[2], r=10, lashes=girl,
                 colour=INK if girl else GREEN_EYES)
     if not girl:
         for x in BATH_EYES[:2]:
@@ -261,17 +276,21 @@ def bath_hair(p, girl):
 
 def bath_lips(p, n):
     kind = {1: 'smile', 2: 'calm', 3: 'laugh', 4: 'cry'}[n]
-    C.mouth(p, BATH_MOUTH[0], BATH_MOUTH[1], kind, 0.8)
+    if kind == 'cry':
+        C.cry_face(p, BATH_EYES[0], BATH_EYES[1], BATH_EYES[2], 10, BATH_MOUTH[0], BATH_MOUTH[1],
+                   1.05)
+    else:
+        C.mouth(p, BATH_MOUTH[0], BATH_MOUTH[1], kind, 0.9)
 
 
 def bath_arm_up(p, side):
     """Arm raised beside the head, waving (behind the head)."""
     if side == 'l':
-        C.limb(p, 122, 138, 106, 196, 20, P.SKIN)
-        open_hand(p, 102, 210, 13, 100)
+        C.limb(p, 122, 138, 100, 184, 20, P.SKIN)
+        open_hand(p, 97, 196, 13, 105)
     else:
-        C.limb(p, 198, 138, 214, 196, 20, P.SKIN)
-        open_hand(p, 218, 210, 13, 80)
+        C.limb(p, 198, 138, 220, 184, 20, P.SKIN)
+        open_hand(p, 223, 196, 13, 75)
 
 
 def bath_clap(p, side):
@@ -364,7 +383,7 @@ def bath_part(name, w, h):
         return p
     if b == 'Baby_Bath_close_eye':
         p = window(w, h, BATH_CENTRE)
-        C.eyes_closed(p, BATH_EYES[0], BATH_EYES[1], BATH_EYES[2], r=9)
+        C.eyes_closed(p, BATH_EYES[0], BATH_EYES[1], BATH_EYES[2], r=10)
         return p
     table = {
         'Baby_Bath_l_hand': ((129, 176), (0.4, 0.5), lambda p: bath_arm_up(p, 'l')),

@@ -52,18 +52,22 @@ class Picture:
         cr.new_path()
 
     # --- shapes -------------------------------------------------------------------
-    def rect(self, x, y, w, h, fill=None, stroke=None, width=3, radius=0):
+    def rect_path(self, x, y, w, h, radius=0):
+        """Adds a (rounded) rectangle to the current path without painting it."""
         cr = self.cr
         if radius <= 0:
             cr.rectangle(x, y, w, h)
-        else:
-            r = min(radius, w / 2, h / 2)
-            cr.new_sub_path()
-            cr.arc(x + w - r, y + r, r, -math.pi / 2, 0)
-            cr.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
-            cr.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
-            cr.arc(x + r, y + r, r, math.pi, 1.5 * math.pi)
-            cr.close_path()
+            return
+        r = min(radius, w / 2, h / 2)
+        cr.new_sub_path()
+        cr.arc(x + w - r, y + r, r, -math.pi / 2, 0)
+        cr.arc(x + w - r, y + h - r, r, 0, math.pi / 2)
+        cr.arc(x + r, y + h - r, r, math.pi / 2, math.pi)
+        cr.arc(x + r, y + r, r, math.pi, 1.5 * math.pi)
+        cr.close_path()
+
+    def rect(self, x, y, w, h, fill=None, stroke=None, width=3, radius=0):
+        self.rect_path(x, y, w, h, radius)
         self._paint_path(fill, stroke, width)
 
     def ellipse(self, cx, cy, rx, ry, fill=None, stroke=None, width=3, angle=0):
@@ -164,6 +168,13 @@ class Picture:
 
     def image(self, img, cx, cy, w, h, angle=0, flip=False, alpha=1.0):
         """Places a PIL RGBA image centred at (cx, cy), w by h design units."""
+        # shrink large sources (the emoji are rendered at 512 px) with a proper filter
+        # first: cairo's own filter would alias when it scales down by much
+        xx, yx, xy, yy, _, _ = self.cr.get_matrix()
+        scale = max((xx * xx + yx * yx) ** 0.5, (xy * xy + yy * yy) ** 0.5)
+        tw, th = max(1, round(abs(w) * scale)), max(1, round(abs(h) * scale))
+        if img.width > 1.5 * tw and img.height > 1.5 * th:
+            img = img.convert('RGBA').resize((tw, th), Image.LANCZOS)
         surf = pil_to_surface(img)
         cr = self.cr
         cr.save()

@@ -5,6 +5,7 @@ parent's bottom-left corner, y up, design points). Every part picture is a windo
 that drawing: the window's place follows from the part's local position, anchor and
 size exactly as the screen places it, so the parts line up when the game assembles them.
 """
+import math
 import random
 
 from . import palette as P
@@ -20,13 +21,14 @@ def window(w, h, pos, anchor=(0.5, 0.5)):
 
 
 # ------------------------------------------------------------------------- face pieces
-def eyes_open(p, lx, rx, y, r=13, lashes=False, colour=INK):
+def eyes_open(p, lx, rx, y, r=13, lashes=False, colour=INK, lash_top=1.55):
+    """lash_top: how far above the eye's centre the lashes reach, in eye radii."""
     for x in (lx, rx):
         p.ellipse(x, y, r * 0.85, r, fill=colour)
         p.circle(x + r * 0.3, y + r * 0.35, r * 0.32, fill=P.WHITE)
         if lashes:
             for dx in (-0.7, 0, 0.7):
-                p.line([(x + dx * r, y + r * 0.95), (x + dx * r * 1.5, y + r * 1.55)],
+                p.line([(x + dx * r, y + r * 0.95), (x + dx * r * 1.5, y + r * lash_top)],
                        stroke=INK, width=3)
 
 
@@ -37,10 +39,43 @@ def eyes_closed(p, lx, rx, y, r=14, skin=P.SKIN, cover=True):
         p.arc(x, y + r * 0.25, r, 200, 340, stroke=INK, width=4)
 
 
-def tears(p, lx, rx, y):
+def tears(p, lx, rx, y, r=13):
+    """Tears welling under each eye and running down the cheeks as a stream with a drop."""
+    k = r / 13
     for x in (lx, rx):
-        p.smooth([(x, y - 8), (x + 7, y - 22), (x, y - 30), (x - 7, y - 22)], fill='#bfe8ff',
-                 stroke='#7cc8f0', width=2)
+        side = -1 if x < (lx + rx) / 2 else 1
+        x0 = x + side * 6 * k
+        p.smooth([(x0 - 6 * k, y - 10 * k), (x0 + 6 * k, y - 10 * k),
+                  (x0 + side * 4 * k + 5 * k, y - 40 * k), (x0 + side * 4 * k - 5 * k, y - 40 * k)],
+                 fill=(0.75, 0.91, 1, 0.9), stroke='#6cc0ee', width=2 * k, tension=0.3)
+        dx, dy = x0 + side * 6 * k, y - 52 * k
+        p.smooth([(dx, dy + 12 * k), (dx + 7 * k, dy - 2 * k), (dx, dy - 9 * k),
+                  (dx - 7 * k, dy - 2 * k)], fill='#bfe8ff', stroke='#6cc0ee', width=2 * k)
+        p.circle(dx - 2 * k, dy, 2 * k, fill=P.WHITE)
+
+
+def worried_brows(p, lx, rx, y, r=13, colour=None):
+    """Brows raised in the middle and sloping down outward: an unhappy face."""
+    k = r / 13
+    c = colour or P.mix(INK, P.SKIN, 0.25)
+    for x in (lx, rx):
+        side = -1 if x < (lx + rx) / 2 else 1
+        p.line([(x - side * 10 * k, y + 28 * k), (x + side * 12 * k, y + 20 * k)], stroke=c,
+               width=4 * k)
+
+
+def cry_face(p, lx, rx, ey, er, mx, my, s):
+    """The crying face laid over an open-eyed face: squeezed eyes, worried brows, tears
+    and a wide, down-turned, open mouth. er is the eye size, s the mouth's scale."""
+    for x in (lx, rx):
+        p.ellipse(x, ey + 2, er * 1.3, er * 1.45, fill=P.SKIN)
+        side = -1 if x < (lx + rx) / 2 else 1
+        # squeezed shut: two strokes meeting at the outer corner, like > <
+        p.line([(x - side * er * 0.9, ey + er * 0.45), (x + side * er * 0.8, ey),
+                (x - side * er * 0.9, ey - er * 0.45)], stroke=INK, width=max(3, er * 0.3))
+    worried_brows(p, lx, rx, ey, er)
+    tears(p, lx, rx, ey, er)
+    mouth(p, mx, my, 'cry', s)
 
 
 def cheeks(p, lx, rx, y, r=14):
@@ -59,8 +94,11 @@ def mouth(p, cx, cy, kind, s=1.0):
                  fill='#c9505f', stroke=INK, width=3 * s)
         p.ellipse(cx, cy - 7 * s, 7 * s, 4 * s, fill='#ff9aa8')
     elif kind == 'cry':
-        p.ellipse(cx, cy, 13 * s, 10 * s, fill='#c9505f', stroke=INK, width=3 * s)
-        p.ellipse(cx, cy - 4 * s, 7 * s, 4 * s, fill='#ff9aa8')
+        # wide open and turned down at the corners (an arch), never a round yawn
+        p.smooth([(cx - 17 * s, cy - 8 * s), (cx - 12 * s, cy + 5 * s), (cx, cy + 9 * s),
+                  (cx + 12 * s, cy + 5 * s), (cx + 17 * s, cy - 8 * s), (cx, cy - 5 * s)],
+                 fill='#c9505f', stroke=INK, width=3 * s, tension=0.45)
+        p.ellipse(cx, cy - 4 * s, 8 * s, 3 * s, fill='#ff9aa8')
     elif kind == 'open':
         p.ellipse(cx, cy, 10 * s, 9 * s, fill='#c9505f', stroke=INK, width=3 * s)
     elif kind == 'sip':
@@ -124,11 +162,28 @@ def sleep_base(p, girl):
         p.ellipse(x, 18, 22, 14, fill=P.SKIN, stroke=INK, width=3)
     baby_head(p, cx, cy, r)
     cheeks(p, cx - 45, cx + 45, cy - 22)
-    # no tears here: the body stays on screen while the baby sleeps, and the crying
-    # lip frame (50 x 34 at the mouth) does not reach the eyes
-    eyes_open(p, SLEEP_EYES[0], SLEEP_EYES[1], SLEEP_EYES[2], r=10, lashes=girl)
+    # short lashes: they end under the top of the closed-eye picture, which hides them
+    eyes_open(p, SLEEP_EYES[0], SLEEP_EYES[1], SLEEP_EYES[2], r=10, lashes=girl, lash_top=1.05)
+    # the babies cry until they are fed, so the face has tears; the closed-eye picture,
+    # which stays shown once they sleep, covers them with skin (sleep_closed_eyes)
+    tears(p, SLEEP_EYES[0], SLEEP_EYES[1], SLEEP_EYES[2], r=10)
     if girl:
         girl_hair(p, cx, cy + r, r, pigtails=False)
+
+
+def sleep_closed_eyes(p):
+    """Closed eyes over the sleeping face; skin over the tears below them (clipped to the
+    face, inside its outline) and the blush drawn again on that skin."""
+    cx, cy, r = SLEEP_HEAD
+    lx, rx, y = SLEEP_EYES
+    cr = p.cr
+    cr.save()
+    p.clip_ellipse(cx, cy, r - 3, r - 3)
+    p.rect(lx - 32, y - 60, 56, 72, fill=P.SKIN)
+    p.rect(rx - 24, y - 60, 56, 72, fill=P.SKIN)
+    cr.restore()
+    cheeks(p, cx - 45, cx + 45, cy - 22)
+    eyes_closed(p, lx, rx, y, r=12)
 
 
 def sleep_suit(p, girl):
@@ -154,14 +209,29 @@ def sleep_cap(p, girl):
     p.circle(cx + r * 1.12, cy + r * 1.05, 14, fill=P.WHITE, stroke=INK, width=3)
 
 
+def baby_hand(p, x, y, r, angle=0):
+    """A small open baby hand at (x, y), the fingers pointing at angle (degrees)."""
+    import math
+    a = math.radians(angle)
+    for k in (-1.5, -0.5, 0.5, 1.5):
+        b = a + k * 0.34
+        p.ellipse(x + math.cos(b) * r * 0.85, y + math.sin(b) * r * 0.85, r * 0.36, r * 0.22,
+                  fill=P.SKIN, stroke=INK, width=2.5, angle=math.degrees(b))
+    b = a + 1.35
+    p.ellipse(x + math.cos(b) * r * 0.75, y + math.sin(b) * r * 0.75, r * 0.34, r * 0.2,
+              fill=P.SKIN, stroke=INK, width=2.5, angle=math.degrees(b))
+    p.circle(x, y, r * 0.72, fill=P.SKIN, stroke=INK, width=3)
+    p.circle(x, y, r * 0.6, fill=P.SKIN)
+
+
 def sleep_arm(p, side, girl):
-    c = '#f7b6cf' if girl else '#9fc9f2'
-    if side == 'left':
-        limb(p, 141, 200, 40, 196, 30, c)
-        p.circle(30, 196, 17, fill=P.SKIN, stroke=INK, width=3)
-    else:
-        limb(p, 167, 200, 268, 196, 30, c)
-        p.circle(278, 196, 17, fill=P.SKIN, stroke=INK, width=3)
+    # one picture serves both babies, so the sleeve is a neutral white with a cuff that
+    # suits the blue and the pink night suit alike; the hand stays inside the picture
+    x0, x1, hx, a = (141, 72, 58, 180) if side == 'left' else (167, 236, 250, 0)
+    limb(p, x0, 200, x1, 197, 30, '#fdf8ff')
+    p.rect(min(x1, x1 + (10 if side == 'left' else -10)) - 5, 181, 20, 32, fill='#ffe9a8',
+           stroke=INK, width=3, radius=8)
+    baby_hand(p, hx, 197, 17, a)
 
 
 def sleep_part(name, w, h):
@@ -179,7 +249,8 @@ def sleep_part(name, w, h):
         return p
     if name in ('Baby_Sleeping_lip.png', 'Baby_Sleeping_lip1.png'):
         p = window(w, h, SLEEP_MOUTH)
-        mouth(p, SLEEP_MOUTH[0], SLEEP_MOUTH[1], 'cry' if name.endswith('lip.png') else 'calm')
+        mouth(p, SLEEP_MOUTH[0], SLEEP_MOUTH[1], 'cry' if name.endswith('lip.png') else 'calm',
+              1.25 if name.endswith('lip.png') else 1.0)
         return p
     if name in ('Baby_Sleeping_boysuit.png', 'Baby_Sleeping_girlnighshoot.png'):
         p = window(w, h, (153, 150))
@@ -191,7 +262,7 @@ def sleep_part(name, w, h):
         return p
     if name == 'Baby_Sleeping_closeeye.png':
         p = window(w, h, (158, 203))
-        eyes_closed(p, SLEEP_EYES[0], SLEEP_EYES[1], SLEEP_EYES[2], r=12)
+        sleep_closed_eyes(p)
         return p
     return None
 
@@ -308,14 +379,66 @@ def db_outfit(p, n, girl):
             p.circle(x, 98, 6, fill=P.WHITE)
         ui.heart(p, 247, 215, 14, P.WHITE) if n % 2 else ui.star(p, 247, 215, 18, 8, P.WHITE)
     else:
-        # a romper with short sleeves and legs
-        p.rect(176, 92, 144, 170, fill=c, stroke=INK, width=4, radius=44)
-        p.rect(166, 210, 40, 44, fill=c, stroke=INK, width=4, radius=14)
-        p.rect(290, 210, 40, 44, fill=c, stroke=INK, width=4, radius=14)
-        p.rect(226, 128, 44, 36, fill=dark, radius=8)            # pocket
-        for y in (190, 220):
-            p.circle(247, y, 5, fill=P.WHITE)
+        boy_romper(p, n, c, dark)
+        return
     p.ellipse(247, 258, 36, 10, fill=P.WHITE, stroke=INK, width=3)  # collar
+
+
+def boy_romper(p, n, c, dark):
+    """Five rompers of different cut: a short-sleeved romper with buttons, dungarees over a
+    T-shirt, a striped one, one with a big collar and a bow tie, a sleeveless one with a
+    zip. Torso from the shoulders (y 262) to the legs (y 92); the arms turn at (199, 236)
+    and (294, 238), so the sleeves end there."""
+    light = P.mix(c, P.WHITE, 0.55)
+    body = [(178, 262), (316, 262), (322, 180), (318, 96), (247, 86), (176, 96), (172, 180)]
+    sleeves = n != 5
+    shirt = P.WHITE if n == 2 else c
+
+    def sleeve_pair(colour):
+        for x0 in (166, 290):
+            p.rect(x0, 206, 40, 50, fill=colour, stroke=INK, width=4, radius=14)
+            p.line([(x0 + 3, 214), (x0 + 37, 214)], stroke=P.mix(colour, INK, 0.2), width=4)
+
+    if sleeves:
+        sleeve_pair(shirt)
+    p.smooth(body, fill=shirt, stroke=INK, width=4, tension=0.35)
+    if n == 1:
+        for y in (140, 176, 212):
+            p.circle(247, y, 6, fill=P.WHITE, stroke=INK, width=2)
+        ui.star(p, 290, 160, 16, 7, P.WHITE, stroke=INK, width=2)
+    elif n == 2:
+        # dungarees: a bib with straps and two buttons, a stitched pocket, over a T-shirt
+        p.smooth([(200, 226), (294, 226), (318, 150), (318, 96), (247, 86), (176, 96),
+                  (176, 150)], fill=c, stroke=INK, width=4, tension=0.3)
+        for x in (206, 288):
+            p.rect(x - 9, 222, 18, 40, fill=c, stroke=INK, width=3, radius=6)
+            p.circle(x, 222, 6, fill='#ffe28a', stroke=INK, width=2)
+        p.rect(225, 160, 44, 38, fill=light, stroke=INK, width=3, radius=8)
+        p.rect(231, 166, 32, 26, stroke=P.mix(c, INK, 0.35), width=2, radius=5)
+    elif n == 3:
+        def stripes():
+            for y in range(92, 262, 28):
+                p.rect(160, y, 180, 13, fill=light)
+        _clipped(p, body, stripes)
+        p.smooth(body, stroke=INK, width=4, tension=0.35)
+        p.circle(247, 200, 14, fill='#ffe28a', stroke=INK, width=2.5)
+    elif n == 4:
+        for side in (-1, 1):
+            p.smooth([(247, 248), (247 + side * 52, 262), (247 + side * 56, 232),
+                      (247 + side * 14, 226)], fill=P.WHITE, stroke=INK, width=3, tension=0.3)
+        for side in (-1, 1):
+            p.polygon([(247, 232), (247 + side * 22, 244), (247 + side * 22, 220)],
+                      fill='#e8412f', stroke=INK, width=2.5)
+        p.circle(247, 232, 6, fill='#e8412f', stroke=INK, width=2)
+        for y in (150, 185):
+            p.circle(247, y, 5, fill=P.WHITE, stroke=INK, width=2)
+    else:
+        # sleeveless, with a zip and the arms bare from the shoulder
+        p.line([(247, 250), (247, 100)], stroke=P.mix(c, INK, 0.35), width=4)
+        p.rect(240, 228, 14, 20, fill='#dfe6ee', stroke=INK, width=2, radius=4)
+        ui.heart(p, 290, 150, 13, P.WHITE, stroke=INK, width=2)
+    if n != 4:
+        p.ellipse(247, 258, 36, 10, fill=P.WHITE, stroke=INK, width=3)  # collar
 
 
 def db_glasses(p, n, girl):
@@ -333,23 +456,134 @@ def db_glasses(p, n, girl):
     p.line([(DB_EYES[0] + 26, y + 4), (DB_EYES[1] - 26, y + 4)], stroke=c, width=6)
 
 
+def _clipped(p, outline, draw):
+    """Runs draw with the drawing clipped to the closed smooth outline (a list of points)."""
+    cr = p.cr
+    cr.save()
+    n = len(outline)
+    cr.move_to(*outline[0])
+    for i in range(n):
+        p0, p1, p2, p3 = (outline[(i - 1) % n], outline[i], outline[(i + 1) % n],
+                          outline[(i + 2) % n])
+        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
+        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
+        cr.curve_to(c1[0], c1[1], c2[0], c2[1], p2[0], p2[1])
+    cr.close_path()
+    cr.clip()
+    draw()
+    cr.restore()
+
+
+BOY_CAPS = ['#5aaee6', '#f26d6d', '#5fc9a0', '#ffb347', '#9d7fdc']
+GIRL_HATS = ['#ffb3c7', '#f7d774', '#cdb8f0', '#a8e6cf', '#ffc9a3']
+
+
 def db_cap(p, n, girl, cy=490):
+    """The boy's caps and the girl's hats, seen from the front on the dress-up baby's
+    head (centre (247, 372), radius 112: its top at y 484, the brows near y 425). Cap 4
+    is placed 35 lower by the screen, so its window ends at y 540: it is a beanie that
+    sits low, drawn at the head like the others, its pompom inside that window."""
     cx = 246
     if girl:
-        colours = ['#ffb3c7', '#ffe28a', '#cdb8f0', '#a8e6cf', '#ffc9a3']
-        c = colours[(n - 1) % 5]
-        p.ellipse(cx, cy - 40, 135, 26, fill=c, stroke=INK, width=4)         # brim
-        p.smooth([(cx - 80, cy - 38), (cx - 70, cy + 30), (cx, cy + 55), (cx + 70, cy + 30),
-                  (cx + 80, cy - 38)], fill=c, stroke=INK, width=4)
-        p.rect(cx - 80, cy - 40, 160, 20, fill=P.PINK_DEEP if n != 1 else P.WHITE)
-        ui.heart(p, cx + 60, cy - 20, 14, P.WHITE, stroke=INK, width=2)
+        girl_hat(p, n, cx)
+        return
+    c = BOY_CAPS[(n - 1) % 5]
+    deep = P.mix(c, INK, 0.28)
+    light = P.mix(c, P.WHITE, 0.45)
+    if n == 4:
+        # knitted beanie: ribbed cuff over the brows, dome, pompom
+        # the dome stays above the boy's curl of hair (up to y 527) inside the window
+        dome = [(cx - 114, 448), (cx - 106, 500), (cx - 60, 530), (cx, 535), (cx + 60, 530),
+                (cx + 106, 500), (cx + 114, 448)]
+        p.smooth(dome, fill=c, stroke=INK, width=4, tension=0.45)
+        for k in range(-3, 4):
+            p.line([(cx + k * 28, 456), (cx + k * 24, 500 - abs(k) * 8)], stroke=deep, width=3)
+        p.rect(cx - 120, 418, 240, 40, fill=light, stroke=INK, width=4, radius=18)
+        for x in range(int(cx - 108), int(cx + 112), 16):
+            p.line([(x, 424), (x, 452)], stroke=P.mix(light, INK, 0.15), width=3)
+        p.circle(cx, 530, 6.5, fill=P.WHITE, stroke=INK, width=2.5)
+        return
+    # a baseball cap from the front: a six-panel crown over the head and the peak
+    # coming towards us, its underside in shadow
+    crown = [(cx - 116, 436), (cx - 110, 492), (cx - 70, 540), (cx, 556), (cx + 70, 540),
+             (cx + 110, 492), (cx + 116, 436), (cx, 446)]
+    p.smooth(crown, fill=c, stroke=INK, width=4, tension=0.4)
+    if n == 3:
+        # two-tone: a white front panel
+        _clipped(p, crown, lambda: p.smooth([(cx - 50, 430), (cx - 40, 530), (cx, 560),
+                                             (cx + 40, 530), (cx + 50, 430)], fill=P.WHITE))
+        p.smooth(crown, stroke=INK, width=4, tension=0.4)
+    for side in (-1, 1):
+        p.curve((cx, 556), (cx + side * 30, 540), (cx + side * 50, 490), (cx + side * 56, 442),
+                stroke=deep, width=3)
+    p.circle(cx, 556, 9, fill=deep, stroke=INK, width=3)
+    if n == 2:
+        ui.star(p, cx, 490, 24, 10, P.WHITE, stroke=INK, width=2.5)
+    elif n == 5:
+        p.circle(cx, 490, 20, fill=P.WHITE, stroke=INK, width=2.5)
+        p.text('B', cx, 490, 24, colour=c)
+    elif n == 1:
+        for k in (-1, 0, 1):
+            p.circle(cx + k * 20, 486, 6, fill=P.WHITE)
+    # the peak: a wide lens over the brows, lighter on top, shadowed underneath
+    p.ellipse(cx, 414, 92, 9, fill=(0.3, 0.2, 0.25, 0.12))
+    p.smooth([(cx - 104, 440), (cx - 60, 418), (cx, 410), (cx + 60, 418), (cx + 104, 440),
+              (cx, 448)], fill=deep, stroke=INK, width=4, tension=0.4)
+    p.smooth([(cx - 96, 441), (cx - 56, 426), (cx, 420), (cx + 56, 426), (cx + 96, 441),
+              (cx, 447)], fill=c, tension=0.4)
+
+
+def girl_hat(p, n, cx):
+    """Sun hats from the front: the far half of the brim behind the crown, the crown, its
+    band following the crown's curve, then the near half of the brim over the forehead."""
+    c = GIRL_HATS[(n - 1) % 5]
+    deep = P.mix(c, INK, 0.25)
+    band = [P.PINK_DEEP, '#e8412f', '#9d7fdc', P.WHITE, '#5aaee6'][(n - 1) % 5]
+    by, brx, bry = 446, 136 if n != 4 else 118, 30 if n != 4 else 22
+    p.ellipse(cx, by, brx, bry, fill=P.mix(c, INK, 0.12), stroke=INK, width=4)
+    crown = [(cx - 88, by), (cx - 84, by + 50), (cx - 50, by + 92), (cx, by + 100),
+             (cx + 50, by + 92), (cx + 84, by + 50), (cx + 88, by), (cx, by - 8)]
+    p.smooth(crown, fill=c, stroke=INK, width=4, tension=0.4)
+    if n == 2:
+        # straw: a woven texture on the crown
+        def weave():
+            for y in range(int(by), int(by) + 100, 12):
+                p.line([(cx - 90, y), (cx + 90, y + 4)], stroke=P.mix(c, INK, 0.18), width=2)
+        _clipped(p, crown, weave)
+        p.smooth(crown, stroke=INK, width=4, tension=0.4)
+    # the band: a strip of the crown's own shape just above the brim
+    def strip():
+        p.smooth([(cx - 92, by - 10), (cx + 92, by - 10), (cx + 92, by + 24), (cx, by + 16),
+                  (cx - 92, by + 24)], fill=band, tension=0.3)
+        p.line([(cx - 92, by + 26), (cx, by + 18), (cx + 92, by + 26)], stroke=INK, width=2.5)
+    _clipped(p, crown, strip)
+    p.smooth(crown, stroke=INK, width=4, tension=0.4)
+    # the near half of the brim
+    cr = p.cr
+    cr.save()
+    cr.rectangle(cx - brx - 10, by - bry - 10, 2 * brx + 20, bry + 10)
+    cr.clip()
+    p.ellipse(cx, by, brx, bry, fill=c, stroke=INK, width=4)
+    cr.restore()
+    p.line([(cx - brx + 2, by), (cx + brx - 2, by)], stroke=deep, width=3)
+    # a trim at the side of the band
+    tx, ty = cx + 62, by + 14
+    if n in (1, 5):
+        for side in (-1, 1):
+            p.polygon([(tx, ty), (tx + side * 22, ty + 13), (tx + side * 22, ty - 13)], fill=band,
+                      stroke=INK, width=2.5)
+        p.circle(tx, ty, 7, fill=P.WHITE if band != P.WHITE else P.PINK_DEEP, stroke=INK,
+                 width=2.5)
+    elif n == 3:
+        for k in range(5):
+            a = math.radians(90 + 72 * k)
+            p.circle(tx + 11 * math.cos(a), ty + 11 * math.sin(a), 9, fill=P.WHITE, stroke=INK,
+                     width=2)
+        p.circle(tx, ty, 7, fill='#ffd35c', stroke=INK, width=2)
+    elif n == 2:
+        ui.heart(p, tx, ty, 12, '#e8412f', stroke=INK, width=2)
     else:
-        c = OUTFIT_COLOURS[(n - 1) % 5]
-        p.smooth([(cx - 105, cy - 45), (cx - 95, cy + 25), (cx, cy + 62), (cx + 95, cy + 25),
-                  (cx + 105, cy - 45)], fill=c, stroke=INK, width=4)
-        p.ellipse(cx + 70, cy - 45, 70, 16, fill=P.mix(c, INK, 0.2), stroke=INK, width=4)
-        p.circle(cx, cy + 62, 10, fill=P.WHITE, stroke=INK, width=3)
-        p.arc(cx, cy - 45, 80, 20, 160, stroke=(1, 1, 1, 0.6), width=5)
+        ui.star(p, tx, ty, 14, 6, '#ffe28a', stroke=INK, width=2)
 
 
 def db_hairband(p, n):
@@ -367,7 +601,6 @@ def db_hairband(p, n):
         p.circle(bx, by, 9, fill=P.WHITE, stroke=INK, width=3)
     else:
         for i in range(5):
-            import math
             a = math.radians(90 + i * 72)
             p.circle(bx + 16 * math.cos(a), by + 16 * math.sin(a), 12, fill=c, stroke=INK,
                      width=2)
@@ -459,7 +692,8 @@ def dress_baby_part(name, w, h):
         girl, n = m.group(1) == 'girl_', int(m.group(2))
         if m.group(3):
             return icon_of(lambda q: db_cap(q, n, girl), w, h, (105, 420, 385, 560))
-        p = window(w, h, (246, 490))
+        # the screen places the boy's cap 4 at (246, 455), the others at (246, 490)
+        p = window(w, h, (246, 455 if n == 4 and not girl else 490))
         db_cap(p, n, girl)
         return p
     m = re.match(r'Baby_Cloth_hairband(\d)(_Icon)?$', b)
@@ -483,7 +717,4 @@ def draw(name, w, h):
         pic = f(name, w, h)
         if pic is not None:
             return pic
-    pic = Picture(w, h)
-    rnd = random.Random(name)
-    ui.badge(pic, w, h, rnd.choice(P.FABRICS), name[:-4][-12:])
-    return pic
+    raise SystemExit('%s: no drawing for this character part' % name)

@@ -2,13 +2,12 @@
 
 Kinds:
   bg:<room>            full-window room or overlay (rooms.py)
-  emoji:<cp>[;opt=v]   a Noto colour emoji fitted into the picture (rot, flip, foam)
+  emoji:<cp>[;opt=v]   a Fluent Emoji Flat emoji fitted into the picture (rot, flip, foam)
   icon:<cp>            an emoji on a soft round plate (menu and category icons)
   square:<name>        a plain opaque square (invisible hit squares, water level)
   ui:..., kit:..., food:..., cloth:..., toy:..., fx:...   small vector pictures (items.py)
   part                 a piece of a character, drawn in its parent's frame (characters.py)
 """
-import random
 
 from . import characters, items, kitchen, rooms, ui  # noqa: F401 (kitchen registers drawers)
 from . import hospital_kit  # noqa: F401  (registers the hospital's tools)
@@ -50,13 +49,6 @@ def square_picture(w, h, name):
     return pic, True
 
 
-def label_picture(w, h, name):
-    pic = Picture(w, h)
-    rnd = random.Random(name)
-    ui.badge(pic, w, h, rnd.choice(P.FABRICS), name.split('.')[0][-12:])
-    return pic
-
-
 def draw(name, w, h, kind):
     """Returns (PIL image, opaque flag)."""
     family, _, rest = kind.partition(':')
@@ -78,4 +70,5 @@ def draw(name, w, h, kind):
         pic = items.draw(family, rest, name, w, h)
         if pic is not None:
             return pic.to_pil(), False
-    return label_picture(w, h, name).to_pil(), False
+    # a name badge in place of a picture would ship unnoticed: stop instead
+    raise SystemExit('%s: no drawing for kind %s' % (name, kind))

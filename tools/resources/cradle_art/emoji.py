@@ -1,26 +1,67 @@
-"""Colour emoji from Noto Color Emoji (SIL Open Font Licence) as PIL images.
+"""Colour emoji from Fluent Emoji Flat (MIT), drawn from their SVG as PIL images.
 
-The font is a bitmap font with one strike at 109 px; glyphs are rendered at that size
-and scaled by the caller.
+The SVGs come from the npm package @iconify-json/fluent-emoji-flat, which
+tools/resources/setup.sh installs into tools/.work/npm (nothing is fetched while the
+generator runs). Each emoji is rendered from its vectors at 512 pixels, far larger than
+any picture shows it, so the caller only ever scales it down and the edges stay sharp
+at every window size.
 """
 import functools
+import json
+import os
 
-from PIL import Image, ImageDraw, ImageFont
+import cairo
+import gi
+from PIL import Image
 
-FONT_PATH = '/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf'
+gi.require_version('Rsvg', '2.0')
+from gi.repository import Rsvg  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+PACKAGE = os.path.join(os.path.dirname(os.path.dirname(HERE)), '.work', 'npm', 'node_modules',
+                       '@iconify-json', 'fluent-emoji-flat')
+RENDER_SIZE = 512
 
 
 @functools.lru_cache(maxsize=None)
-def _font():
-    return ImageFont.truetype(FONT_PATH, 109)
+def _set():
+    try:
+        with open(os.path.join(PACKAGE, 'icons.json'), encoding='utf-8') as f:
+            icons = json.load(f)
+        with open(os.path.join(PACKAGE, 'chars.json'), encoding='utf-8') as f:
+            chars = json.load(f)
+    except FileNotFoundError:
+        raise SystemExit('Fluent Emoji Flat is not installed: run tools/resources/setup.sh')
+    return icons, chars
+
+
+def svg_of(codepoints):
+    """The SVG document of the emoji '1F34E' or '1F469-200D-1F37C'."""
+    icons, chars = _set()
+    key = codepoints.lower()
+    name = chars.get(key) or chars.get(key.replace('-fe0f', ''))
+    if name is None:
+        raise ValueError('emoji %s is not in Fluent Emoji Flat' % codepoints)
+    while name not in icons['icons']:
+        name = icons['aliases'][name]['parent']
+    icon = icons['icons'][name]
+    w, h = icon.get('width', icons.get('width', 16)), icon.get('height', icons.get('height', 16))
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+            '%s</svg>' % (w, h, w, h, icon['body']))
 
 
 @functools.lru_cache(maxsize=None)
 def glyph(codepoints):
-    """codepoints: '1F34E' or '1F469-200D-1F37C'. Returns a tightly cropped RGBA image."""
-    text = ''.join(chr(int(c, 16)) for c in codepoints.split('-'))
-    img = Image.new('RGBA', (400, 160), (0, 0, 0, 0))
-    ImageDraw.Draw(img).text((10, 10), text, font=_font(), embedded_color=True)
+    """A tightly cropped RGBA image of the emoji, about 512 pixels on its longer side."""
+    handle = Rsvg.Handle.new_from_data(svg_of(codepoints).encode('utf-8'))
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, RENDER_SIZE, RENDER_SIZE)
+    cr = cairo.Context(surface)
+    viewport = Rsvg.Rectangle()
+    viewport.x, viewport.y, viewport.width, viewport.height = 0, 0, RENDER_SIZE, RENDER_SIZE
+    handle.render_document(cr, viewport)
+    surface.flush()
+    img = Image.frombuffer('RGBA', (RENDER_SIZE, RENDER_SIZE), bytes(surface.get_data()), 'raw',
+                           'BGRa', 0, 1).copy()
     box = img.getbbox()
     if box is None:
         raise ValueError('emoji %s renders empty' % codepoints)

@@ -105,9 +105,14 @@ def pointing_hand(arg, name, w, h):
 
 @drawer('ui:banner')
 def banner(arg, name, w, h):
+    # Only marks where the host's banner goes: a soft, see-through cream strip with a
+    # pastel rim and a row of small dots, like the bunting and trims of the rooms, so it
+    # reads as part of the picture and never as a grey box with writing on it.
     pic = Picture(w, h)
-    pic.rect(2, 2, w - 4, h - 4, fill='#ffffff', stroke=P.GREY, width=3, radius=14)
-    pic.text('AD', w / 2, h / 2, h * 0.4, colour=P.GREY_DEEP)
+    pic.rect(4, 10, w - 8, h - 20, fill=(1, 0.97, 0.93, 0.55),
+             stroke=(1, 0.78, 0.85, 0.8), width=3, radius=(h - 20) / 2)
+    for k, c in enumerate(('#ffc9dc', '#cfe4ff', '#d6f0e0', '#fff1a8', '#e4d8f7')):
+        pic.circle(w / 2 + (k - 2) * 20, h / 2, 5, fill=P.mix(c, P.WHITE, 0.1))
     return pic
 
 
@@ -406,15 +411,35 @@ def night_cupboard(arg, name, w, h):
 
 @drawer('kit:lamp')
 def lamp(arg, name, w, h):
+    # The screen only swaps this picture when the lamp goes off (nothing dims the room),
+    # so the two states differ plainly: on, a bright shade, a glowing bulb and a wide warm
+    # glow; off, a dusky shade, a grey bulb, no glow at all.
     pic = Picture(w, h)
     on = arg == '1'
+    cx = w / 2
     if on:
-        pic.circle(w / 2, 120, 60, fill=pic.radial(w / 2, 120, 60, [(0, (1, 0.95, 0.6, 0.8)),
-                                                                   (1, (1, 0.95, 0.6, 0))]))
-    pic.ellipse(w / 2, 8, 30, 8, fill='#b98fb7')
-    pic.rect(w / 2 - 5, 8, 10, 80, fill='#b98fb7')
-    pic.polygon([(w / 2 - 40, 80), (w / 2 + 40, 80), (w / 2 + 24, 150), (w / 2 - 24, 150)],
-                fill='#fff1a8' if on else '#cfc6dd', stroke=P.INK, width=4)
+        # the glow fades out inside the picture, so no edge of it shows
+        cr = pic.cr
+        cr.save()
+        cr.translate(cx, 100)
+        cr.scale(1, 1.9)
+        pic.circle(0, 0, cx, fill=pic.radial(0, 0, cx, [(0, (1, 0.95, 0.55, 0.95)),
+                                                         (0.55, (1, 0.92, 0.5, 0.45)),
+                                                         (1, (1, 0.92, 0.5, 0))]))
+        cr.restore()
+        for k in range(-2, 3):
+            pic.line([(cx + k * 12, 66), (cx + k * 17, 34)], stroke=(1, 0.97, 0.7, 0.8),
+                     width=4)
+    stem = '#b98fb7' if on else '#7d6d93'
+    pic.ellipse(cx, 8, 30, 8, fill=stem)
+    pic.rect(cx - 5, 8, 10, 80, fill=stem)
+    pic.circle(cx, 82, 13, fill='#fffbe0' if on else '#a39db3', stroke=P.INK, width=3)
+    pic.polygon([(cx - 40, 80), (cx + 40, 80), (cx + 24, 150), (cx - 24, 150)],
+                fill='#ffe45c' if on else '#6f6790', stroke=P.INK, width=4)
+    pic.line([(cx - 36, 92), (cx + 36, 92)], stroke='#fff7c2' if on else '#5d557c', width=4)
+    if not on:
+        pic.line([(cx + 20, 80), (cx + 20, 50)], stroke='#cfc6dd', width=2)
+        pic.circle(cx + 20, 48, 4, fill='#cfc6dd')
     return pic
 
 
@@ -493,7 +518,8 @@ def glass_fill(arg, name, w, h):
 
 DRAWERS['kit:jug_fill'] = glass_fill
 DRAWERS['kit:pitcher_water'] = lambda a, n, w, h: glass_fill(P.WATER, n, w, h)
-DRAWERS['kit:syringe_liquid'] = lambda a, n, w, h: glass_fill('#9fe0c4', n, w, h)
+
+
 DRAWERS['kit:bath_water'] = lambda a, n, w, h: glass_fill('#9fdcf5', n, w, h)
 DRAWERS['kit:bath_surface'] = lambda a, n, w, h: glass_fill('#c3ecfb', n, w, h)
 DRAWERS['kit:gel_spread'] = lambda a, n, w, h: _blob(w, h, (0.75, 0.95, 0.9, 0.85))
@@ -512,19 +538,29 @@ def _blob(w, h, colour):
 
 @drawer('fx:stream')
 def stream(arg, name, w, h):
-    frame, colour = arg.split(':')
+    """arg: frame:colour[:end]. With end the stream stops end units above the picture's
+    bottom and splashes there (the bath tap's water meets the rim of the tub there and
+    falls in behind it, instead of running down the tub's front)."""
+    frame, colour, *rest = arg.split(':')
+    end = float(rest[0]) if rest else 0
     pic = Picture(w, h)
     k = int(frame)
     pts_l, pts_r = [], []
     for i in range(9):
-        y = h - i * h / 8
+        y = h - i * (h - end) / 8
         dx = math.sin(i * 1.3 + k * 2.1) * w * 0.1
         pts_l.append((w * 0.25 + dx, y))
         pts_r.append((w * 0.75 + dx, y))
     pic.polygon(pts_l + pts_r[::-1], fill=colour)
     for i in range(3):
-        y = (h * (0.2 + 0.3 * i) + k * h * 0.1) % h
+        y = end + ((h - end) * (0.2 + 0.3 * i) + k * (h - end) * 0.1) % (h - end)
         pic.ellipse(w * 0.45, y, w * 0.08, h * 0.05, fill=(1, 1, 1, 0.6))
+    if end:
+        rnd = random.Random(k)
+        for _ in range(6):
+            x, y = rnd.uniform(w * 0.08, w * 0.92), end + rnd.uniform(2, 22)
+            pic.circle(x, y, rnd.uniform(2.5, 4.5), fill=colour)
+        pic.ellipse(w / 2, end + 2, w * 0.42, 5, fill=(1, 1, 1, 0.7))
     return pic
 
 
@@ -684,7 +720,15 @@ def _turn_hue(img, turn):
         return img.copy()
     alpha = img.getchannel('A')
     h, s, v = img.convert('RGB').convert('HSV').split()
-    h = h.point(lambda x: (x + turn) % 256)
+    seen = [sat for sat, a in zip(s.getdata(), alpha.getdata()) if a > 128]
+    if seen and sum(seen) / len(seen) < 40:
+        # a grey emoji (the shoe) has no hue to turn: colour it instead, leaving the
+        # near-white parts (soles, laces) white
+        h = Image.new('L', v.size, turn)
+        coloured = v.point(lambda x: 255 if x < 225 else 0)
+        s = Image.composite(Image.new('L', v.size, 150), s, coloured)
+    else:
+        h = h.point(lambda x: (x + turn) % 256)
     out = Image.merge('HSV', (h, s, v)).convert('RGB')
     out.putalpha(alpha)
     return out
@@ -788,7 +832,7 @@ EMOJI_FOR = {
     'food:coconut': '1F965', 'food:egg': '1F95A', 'food:kiwi': '1F95D', 'food:melon': '1F349',
     'food:orange_slice': '1F34A', 'food:orange_wedge': '1F34A', 'food:pizza': '1F355',
     'food:pizza_half': '1F355', 'food:sandwich_half': '1F96A', 'kit:baby_scale': '2696-FE0F',
-    'kit:bath_mat': '1F9FA',
+
     'kit:blender_base': '1F9C3', 'kit:bottle': '1F9F4', 'kit:bowl_back': '1F963',
     'kit:care_box': '1F9F0', 'kit:clock': '1F570-FE0F',
     'kit:drip_bottle': '1F4A7', 'kit:drip_stand': '1F4A7', 'kit:ecg': '1F4C8',
@@ -799,22 +843,21 @@ EMOJI_FOR = {
     'kit:napkin': '1F9FB', 'kit:napkin_box': '1F9FB',
     'kit:penlight': '1F526', 'kit:pitcher_back': '1FAD7', 'kit:powder_tin': '1F9F4',
     'kit:probe': '1F50D', 'kit:pump': '1F534', 'kit:scan_image': '1F476', 'kit:scanner': '1F5A5-FE0F',
-    'kit:shower': '1F6BF', 'kit:shower_handle': '1F518', 'kit:soap': '1F9FC',
+    'kit:shower': '1F6BF', 'kit:soap': '1F9FC',
     'kit:soap_dish_back': '1F9FC', 'kit:sponge': '1F9FD', 'kit:spoon': '1F944',
-    'kit:stethoscope': '1FA7A', 'kit:switch': '1F518', 'kit:syringe_barrel': '1F489',
+    'kit:stethoscope': '1FA7A', 'kit:syringe_barrel': '1F489',
     'kit:syringe_box': '1F489', 'kit:syrup': '1F9F4', 'kit:tall_glass_back': '1F95B',
     'kit:thermometer': '1F321-FE0F',
     'kit:towel': '1F9FB', 'kit:tray': '1F37D-FE0F', 'kit:trolley_back': '1F6D2',
     'kit:tub_back': '1F6C1', 'kit:water_bowl': '1F963', 'kit:water_glass_back': '1F95B',
-    'kit:bp': '1FA7A', 'kit:hanging_toy': '1F380', 'kit:straw': '1F964',
+    'kit:bp': '1FA7A', 'kit:straw': '1F964',
     'toy:ball': '26BD', 'toy:ball_foam': '26BD', 'toy:care': '1F9F8', 'kit:clock_hand': '1F570-FE0F',
     'icon_diaper': '1FA72', 'icon_toy': '1F9F8',
 }
 # pieces drawn in front of their back half: left transparent rather than doubled
 CLEAR = {'kit:bowl_front', 'kit:glass_front', 'kit:jug_front', 'kit:jug_lid', 'kit:pitcher_front',
          'kit:soap_dish_front', 'kit:tall_glass_front', 'kit:trolley_front', 'kit:tub_front',
-         'kit:water_glass_front', 'kit:oven_door_glass', 'kit:syringe_plunger',
-         'food:bread_top', 'kit:knob_cap'}
+         'kit:water_glass_front'}
 TOY_EMOJI = ['1F9F8', '1F986', '1F42C', '1F981', '1F430']
 
 
@@ -827,6 +870,25 @@ TUB_TOP = 350
 
 def _tub_outline(pic, w):
     return [(14, TUB_TOP), (w - 14, TUB_TOP), (w - 30, 170), (w - 110, 72), (110, 72), (30, 170)]
+
+
+@drawer('kit:bath_mat')
+def bath_mat(arg, name, w, h):
+    # A soft rug on the floor under and in front of the tub (whose feet stand at y 28 of
+    # this picture): flat and wide, seen at a slant, with a fringe and a wavy stripe.
+    pic = Picture(w, h)
+    top, bottom = 96, 8
+    pts = [(40, top), (w - 40, top), (w - 6, bottom + 10), (6, bottom + 10)]
+    for x in range(14, w - 10, 16):
+        pic.line([(x, bottom + 10), (x - 2, bottom)], stroke='#f7a8c8', width=5)
+    pic.polygon(pts, fill='#ffc9dc', stroke='#e58aae', width=5)
+    pic.polygon([(62, top - 12), (w - 62, top - 12), (w - 34, bottom + 22), (34, bottom + 22)],
+                fill=None, stroke='#fff3f7', width=4)
+    wave = [(48 + i * (w - 96) / 16, 54 + 7 * math.sin(i * 1.2)) for i in range(17)]
+    pic.line(wave, stroke='#fff3f7', width=7)
+    for i in range(6):
+        ui.heart(pic, 90 + i * (w - 180) / 5, 30, 8, '#fff3f7')
+    return pic
 
 
 @drawer('kit:tub_back')
@@ -1378,6 +1440,27 @@ def _oven_door_face(pic, x, y, w, h):
              width=4, radius=h * 0.05)
 
 
+@drawer('food:bread_top')
+def bread_top(arg, name, w, h):
+    # a slice of bread lying flat, seen from above: golden crust round a soft crumb, the
+    # rounded top of the loaf at the top
+    pic = Picture(w, h)
+    outline = [(w * 0.12, h * 0.1), (w * 0.88, h * 0.1), (w * 0.9, h * 0.62),
+               (w * 0.97, h * 0.78), (w * 0.82, h * 0.94), (w * 0.5, h * 0.96),
+               (w * 0.18, h * 0.94), (w * 0.03, h * 0.78), (w * 0.1, h * 0.62)]
+    pic.smooth(outline, fill='#e39a4c', stroke='#b86f2c', width=5, tension=0.35)
+    inner = [(w * 0.19, h * 0.18), (w * 0.81, h * 0.18), (w * 0.82, h * 0.6),
+             (w * 0.88, h * 0.76), (w * 0.77, h * 0.86), (w * 0.5, h * 0.88),
+             (w * 0.23, h * 0.86), (w * 0.12, h * 0.76), (w * 0.18, h * 0.6)]
+    pic.smooth(inner, fill='#ffe0a8', tension=0.35)
+    rnd = random.Random(name)
+    for _ in range(26):
+        x, y = rnd.uniform(w * 0.24, w * 0.76), rnd.uniform(h * 0.24, h * 0.78)
+        pic.ellipse(x, y, rnd.uniform(3, 6), rnd.uniform(2, 4), fill='#f0c27e',
+                    angle=rnd.uniform(0, 180))
+    return pic
+
+
 @drawer('kit:oven_door_closed')
 def oven_door_closed(arg, name, w, h):
     pic = Picture(w, h)
@@ -1394,6 +1477,77 @@ def oven_door_open(arg, name, w, h):
     pic.polygon([(w * 0.2, h - 26), (w * 0.8, h - 26), (w * 0.88, 34), (w * 0.12, 34)],
                 fill='#3b3f4a', stroke='#6b7686', width=4)
     pic.rect(w * 0.18, 12, w * 0.64, 14, fill='#b9c2cd', stroke='#6b7686', width=4, radius=7)
+    return pic
+
+
+@drawer('kit:hanging_toy')
+def hanging_toy(arg, name, w, h):
+    # The congratulation card's mobile: each toy hangs by a ribbon from the top edge (the
+    # sprite's anchor) and swings: 1 a star, 2 a moon, 3 a heart, 4 a balloon.
+    pic = Picture(w, h)
+    cx = w / 2
+    r = w * 0.4
+    cy = r + 8
+    pic.line([(cx, h - 2), (cx, cy + r * 0.8)], stroke='#c98ba0', width=3)
+    pic.circle(cx, h - 6, 5, fill='#ffd35c', stroke=P.INK, width=2)
+    n = int(arg or 1)
+    if n == 1:
+        ui.star(pic, cx, cy, r, r * 0.45, '#ffd35c', stroke=P.INK, width=3)
+        pic.circle(cx - r * 0.2, cy + r * 0.15, r * 0.1, fill=P.WHITE)
+    elif n == 2:
+        # a crescent: the outer arc of one circle, back along the inner arc of another
+        bx, by, rb = cx + r * 0.5, cy + r * 0.25, r * 0.8
+        d = math.hypot(bx - cx, by - cy)
+        a = (r * r - rb * rb + d * d) / (2 * d)
+        base = math.atan2(by - cy, bx - cx)
+        spread = math.acos(a / r)
+        p1, p2 = base + spread, base - spread
+        q1 = math.atan2(cy + r * math.sin(p1) - by, cx + r * math.cos(p1) - bx)
+        q2 = math.atan2(cy + r * math.sin(p2) - by, cx + r * math.cos(p2) - bx)
+        cr = pic.cr
+        cr.arc(cx, cy, r, p1, p2 + 2 * math.pi)
+        cr.arc_negative(bx, by, rb, q2, q1)
+        cr.close_path()
+        pic._paint_path('#cdb8f0', P.INK, 3)
+    elif n == 3:
+        ui.heart(pic, cx, cy, r * 0.9, '#ff8fb1', stroke=P.INK, width=3)
+    else:
+        pic.polygon([(cx, cy + r * 1.0), (cx - 7, cy + r * 1.2), (cx + 7, cy + r * 1.2)],
+                    fill='#7cc8f0', stroke=P.INK, width=2)
+        pic.ellipse(cx, cy + r * 0.1, r * 0.8, r, fill='#7cc8f0', stroke=P.INK, width=3)
+        pic.ellipse(cx - r * 0.3, cy + r * 0.4, r * 0.15, r * 0.25, fill=(1, 1, 1, 0.6))
+    return pic
+
+
+@drawer('kit:shower_handle')
+def shower_handle(arg, name, w, h):
+    # the shower's control on the tiles: a chrome knob with four grips and a blue drop
+    pic = Picture(w, h)
+    cx, cy = w / 2, h / 2
+    r = min(w, h) / 2 - 6
+    for k in range(4):
+        a = math.radians(45 + 90 * k)
+        pic.circle(cx + math.cos(a) * r * 0.72, cy + math.sin(a) * r * 0.72, r * 0.3,
+                   fill='#dfe6ee', stroke='#6b7686', width=3)
+    pic.circle(cx, cy, r * 0.78, fill='#eef2f6', stroke='#6b7686', width=4)
+    pic.circle(cx, cy, r * 0.52, fill='#cfe8ff', stroke='#6b7686', width=3)
+    pic.smooth([(cx, cy + r * 0.36), (cx + r * 0.2, cy - r * 0.06), (cx, cy - r * 0.26),
+                (cx - r * 0.2, cy - r * 0.06)], fill=P.WATER_DEEP)
+    pic.ellipse(cx - r * 0.3, cy + r * 0.35, r * 0.16, r * 0.08, fill=(1, 1, 1, 0.8), angle=30)
+    return pic
+
+
+@drawer('kit:knob_cap')
+def knob_cap(arg, name, w, h):
+    # the turning cap over the knob base's dial: a raised grip with a red pointer
+    pic = Picture(w, h)
+    cx, cy = w / 2, h / 2
+    r = min(w, h) / 2 - 14
+    pic.circle(cx, cy - 3, r, fill='#8f9aa8')
+    pic.circle(cx, cy, r, fill='#f6f8fa', stroke='#6b7686', width=5)
+    pic.rect(cx - 9, cy - r * 0.75, 18, r * 1.5, fill='#d3d9e0', stroke='#6b7686', width=4,
+             radius=9)
+    pic.line([(cx, cy + r * 0.2), (cx, cy + r * 0.68)], stroke='#e8412f', width=6)
     return pic
 
 
@@ -1442,32 +1596,32 @@ def _little_bottle(pic, cx, y, w, h, body, cap):
 @drawer('kit:baby_trolley')
 def baby_trolley(arg, name, w, h):
     # A changing trolley seen from the front: a padded mat on top (the baby lies on it),
-    # a shelf of care things below and four little wheels. The mat fills the picture from
-    # y 250 up, the shelf sits below the baby's feet (about y 190 in this picture).
+    # a shelf of care things below and four little wheels. The baby's hips lie at y 287 of
+    # this picture and its feet reach down to about y 175, so the mat runs from y 150 up
+    # and its rail lies below the feet; the shelf sits low, under the rail.
     pic = Picture(w, h)
     frame, line = '#fff7ee', '#c98ba0'
     for x in (34, w - 34):                                      # legs
-        pic.rect(x - 14, 40, 28, 240, fill=frame, stroke=line, width=4, radius=12)
+        pic.rect(x - 14, 30, 28, 110, fill=frame, stroke=line, width=4, radius=12)
     for x in (34, w - 34):
         _wheel(pic, x, 20, 16, line)
     # the shelf, with nappies, a bottle, a powder tin and a rolled towel on it
-    pic.rect(22, 60, w - 44, 22, fill='#ffd0de', stroke=line, width=4, radius=10)
-    for i, c in enumerate(('#ffffff', '#ffe9f0', '#ffffff')):
-        pic.rect(62, 82 + i * 20, 92, 20, fill=c, stroke=P.INK, width=3, radius=8)
-    pic.rect(62, 90, 92, 8, fill='#a7d8f5')
-    _little_bottle(pic, 200, 82, 40, 82, '#a7d8f5', '#ffffff')
-    _little_bottle(pic, 262, 82, 44, 66, '#ffe28a', '#ffb3c7')
-    pic.ellipse(350, 108, 58, 26, fill='#a8e6cf', stroke=P.INK, width=3)
-    pic.circle(396, 108, 22, fill='#c9f0de', stroke=P.INK, width=3)
-    pic.arc(396, 108, 11, 0, 300, stroke=P.mix('#a8e6cf', P.INK, 0.3), width=3)
+    pic.rect(22, 36, w - 44, 18, fill='#ffd0de', stroke=line, width=4, radius=9)
+    for i, c in enumerate(('#ffffff', '#ffe9f0')):
+        pic.rect(62, 54 + i * 18, 92, 18, fill=c, stroke=P.INK, width=3, radius=8)
+    _little_bottle(pic, 200, 54, 34, 60, '#a7d8f5', '#ffffff')
+    _little_bottle(pic, 256, 54, 38, 50, '#ffe28a', '#ffb3c7')
+    pic.ellipse(350, 74, 54, 20, fill='#a8e6cf', stroke=P.INK, width=3)
+    pic.circle(392, 74, 18, fill='#c9f0de', stroke=P.INK, width=3)
+    pic.arc(392, 74, 9, 0, 300, stroke=P.mix('#a8e6cf', P.INK, 0.3), width=3)
     # the mat's tray and its padded top, raised at the rims
-    pic.rect(6, 250, w - 12, 60, fill=frame, stroke=line, width=5, radius=24)
+    pic.rect(6, 100, w - 12, 56, fill=frame, stroke=line, width=5, radius=24)
     for x in range(60, w - 40, 70):
-        ui.heart(pic, x, 280, 12, '#ffb3c7')
-    pic.rect(14, 300, w - 28, h - 312, fill='#ffe3ec', stroke=line, width=5, radius=46)
-    pic.rect(40, 330, w - 80, h - 372, fill='#fff2f6', stroke=P.mix('#ffe3ec', line, 0.5),
+        ui.heart(pic, x, 128, 12, '#ffb3c7')
+    pic.rect(14, 146, w - 28, h - 158, fill='#ffe3ec', stroke=line, width=5, radius=46)
+    pic.rect(40, 176, w - 80, h - 218, fill='#fff2f6', stroke=P.mix('#ffe3ec', line, 0.5),
              width=3, radius=34)
-    for y in range(400, h - 60, 90):                             # quilting
+    for y in range(250, h - 60, 90):                             # quilting
         pic.line([(60, y), (w - 60, y)], stroke=P.mix('#ffe3ec', line, 0.35), width=3)
     return pic
 

@@ -12,12 +12,28 @@ Pictures
 - Vector drawings (rooms, the mother, the babies, clothes, tools, buttons, panels,
   particle textures): drawn by the generator with cairo (pycairo). Made for Cradle;
   they carry the project's own licence.
-- Colour emoji used inside some pictures (food, toys, clothes and icons):
-  Noto Color Emoji, from Debian's package fonts-noto-color-emoji
-  (/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf).
-  Copyright 2013-2017 Google Inc. Licence: SIL Open Font License, Version 1.1
-  (https://openfontlicense.org). The font itself is not shipped; pictures rendered
-  from it are documents made with the font, which the OFL does not restrict.
+- Colour emoji used inside some pictures (food, toys, clothes, tools and icons):
+  Fluent Emoji Flat by Microsoft, as SVG from the npm package
+  @iconify-json/fluent-emoji-flat 1.2.6 (installed by tools/resources/setup.sh),
+  rendered from their vectors with librsvg and sometimes recoloured.
+  Copyright (c) Microsoft Corporation. Licence: MIT:
+
+    Permission is hereby granted, free of charge, to any person obtaining a copy of
+    this software and associated documentation files (the "Software"), to deal in the
+    Software without restriction, including without limitation the rights to use,
+    copy, modify, merge, publish, distribute, sublicense, and/or sell copies of the
+    Software, and to permit persons to whom the Software is furnished to do so,
+    subject to the following conditions:
+
+    The above copyright notice and this permission notice shall be included in all
+    copies or substantial portions of the Software.
+
+    THE SOFTWARE IS PROVIDED "AS IS", WITHOUT WARRANTY OF ANY KIND, EXPRESS OR
+    IMPLIED, INCLUDING BUT NOT LIMITED TO THE WARRANTIES OF MERCHANTABILITY, FITNESS
+    FOR A PARTICULAR PURPOSE AND NONINFRINGEMENT. IN NO EVENT SHALL THE AUTHORS OR
+    COPYRIGHT HOLDERS BE LIABLE FOR ANY CLAIM, DAMAGES OR OTHER LIABILITY, WHETHER IN
+    AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM, OUT OF OR IN CONNECTION
+    WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE SOFTWARE.
 - Text in pictures is set in Comfortaa (see Fonts).
 
 Sounds
@@ -25,7 +41,8 @@ Sounds
 - Spoken praise words ("Wow!", "Excellent!", "That's great!", ...) and the baby's
   babble: synthesized with espeak-ng (Debian package espeak-ng, GPL-3.0-or-later
   program; its output is not covered by the GPL) and its bundled voice data.
-- All effects and both pieces of music: synthesized with SoX (Debian package sox,
+- All effects, the baby's crying, laughing and cooing (a breathy synthetic voice shaped
+  by SoX filters) and both pieces of music: synthesized with SoX (Debian package sox,
   GPL-2.0-or-later / LGPL-2.1-or-later program; generated audio is ours) and encoded
   with LAME (Debian package lame, LGPL-2.0-or-later).
 - "Twinkle Twinkle Full Mix w cheer.mp3": the traditional melody of "Twinkle, Twinkle,

@@ -150,33 +150,67 @@ def head(p, cx, cy, r, open_eyes=True):
 
 
 # ------------------------------------------------------------------ arms and clothes
-def arm(p, pts, width, sleeve=None, hand=True):
-    """An arm along pts (shoulder ... wrist); the hand is drawn at the last point."""
-    p.line(pts, stroke=INK, width=width + 6)
-    p.line(pts, stroke=P.SKIN, width=width)
-    if hand:
+def hand(p, x, y, a, width):
+    """A relaxed hand at the wrist (x, y) pointing along angle a (radians): a palm, four
+    fingers side by side and a thumb, so it reads as a hand and not as a ball."""
+    lw = max(2, width * 0.09)
+    ca, sa = math.cos(a), math.sin(a)
+    px, py = x + ca * width * 0.45, y + sa * width * 0.45
+    for k in range(4):
+        off = (k - 1.5) * width * 0.2
+        fx = px + ca * width * 0.42 - sa * off
+        fy = py + sa * width * 0.42 + ca * off
+        length = width * (0.34 if k in (1, 2) else 0.28)
+        p.ellipse(fx + ca * length * 0.4, fy + sa * length * 0.4, length, width * 0.13,
+                  fill=P.SKIN, stroke=INK, width=lw, angle=math.degrees(a))
+    p.ellipse(px, py, width * 0.5, width * 0.44, fill=P.SKIN, stroke=INK, width=lw,
+              angle=math.degrees(a))
+    # cover the finger roots so the palm reads as one piece
+    p.ellipse(px + ca * width * 0.1, py + sa * width * 0.1, width * 0.42, width * 0.36,
+              fill=P.SKIN, angle=math.degrees(a))
+    tx, ty = px + ca * width * 0.05 + sa * width * 0.42, py + sa * width * 0.05 - ca * width * 0.42
+    p.ellipse(tx, ty, width * 0.26, width * 0.14, fill=P.SKIN, stroke=INK, width=lw,
+              angle=math.degrees(a) - 40)
+
+
+def arm(p, pts, width, sleeve=None, hand_=True, butt=False):
+    """An arm along pts (shoulder ... wrist); the hand is drawn at the last point. With
+    butt the shoulder end is cut square and not outlined, so the arm seems to come out
+    from under the sleeve drawn below it."""
+    cr = p.cr
+    for colour, w in ((INK, width + 6), (P.SKIN, width)):
+        cr.move_to(*pts[0])
+        for q in pts[1:]:
+            cr.line_to(*q)
+        p._source(colour)
+        cr.set_line_width(w)
+        cr.set_line_join(1)          # round
+        cr.set_line_cap(0 if butt else 1)
+        cr.stroke()
+    if butt:
+        # paint over the outline across the cut end
+        (x0, y0), (x1, y1) = pts[0], pts[1]
+        a = math.atan2(y1 - y0, x1 - x0)
+        cr.move_to(x0 - math.cos(a) * 1, y0 - math.sin(a) * 1)
+        cr.line_to(x0 + math.cos(a) * 6, y0 + math.sin(a) * 6)
+        p._source(P.SKIN)
+        cr.set_line_width(width)
+        cr.set_line_cap(0)
+        cr.stroke()
+    if hand_:
         x, y = pts[-1]
         px, py = pts[-2]
-        a = math.atan2(y - py, x - px)
-        hx, hy = x + math.cos(a) * width * 0.35, y + math.sin(a) * width * 0.35
-        p.ellipse(hx, hy, width * 0.78, width * 0.62, fill=P.SKIN, stroke=INK, width=3,
-                  angle=math.degrees(a))
-        tx, ty = hx + math.cos(a + 1.3) * width * 0.55, hy + math.sin(a + 1.3) * width * 0.55
-        p.ellipse(tx, ty, width * 0.3, width * 0.2, fill=P.SKIN, stroke=INK, width=2.5,
-                  angle=math.degrees(a + 1.3))
+        hand(p, x, y, math.atan2(y - py, x - px), width)
     if sleeve:
         x, y = pts[0]
         p.circle(x, y, width * 0.95, fill=sleeve, stroke=INK, width=3)
 
 
-def bodice(p, cx, shoulder_y, waist_y, half, colour, neck=True, s=1.0):
+def bodice(p, cx, shoulder_y, waist_y, half, colour, neck=True, s=1.0, sleeves=True):
     """The top of a dress: shoulders to an empire waist with a ribbon, puff sleeves."""
-    deep = P.mix(colour, INK, 0.22)
-    for side in (-1, 1):
-        p.ellipse(cx + side * half * 0.98, shoulder_y - 18 * s, 34 * s, 38 * s, fill=colour,
-                  stroke=INK, width=3 * s)
-        p.arc(cx + side * half * 0.98, shoulder_y - 18 * s, 22 * s, 200, 340, stroke=deep,
-              width=3 * s)
+    if sleeves:
+        for side in (-1, 1):
+            bodice_sleeve(p, cx + side * half * 0.98, shoulder_y - 18 * s, colour, s)
     p.smooth([(cx - half, shoulder_y - 10 * s), (cx - half * 0.55, shoulder_y + 6 * s),
               (cx, shoulder_y + 2 * s), (cx + half * 0.55, shoulder_y + 6 * s),
               (cx + half, shoulder_y - 10 * s), (cx + half * 0.86, waist_y),
@@ -190,11 +224,14 @@ def bodice(p, cx, shoulder_y, waist_y, half, colour, neck=True, s=1.0):
     ui.heart(p, cx, waist_y, 11 * s, P.PINK_DEEP, stroke=INK, width=2 * s)
 
 
-def bump(p, cx, cy, rx, ry, colour, s=1.0):
-    """The baby bump under the dress: a round, lighter belly with a soft shine."""
-    p.ellipse(cx, cy, rx, ry, fill=colour)
-    p.arc(cx, cy, rx * 0.97, 215, 330, stroke=P.mix(colour, INK, 0.35), width=3 * s)
-    p.ellipse(cx - rx * 0.3, cy + ry * 0.3, rx * 0.35, ry * 0.22, fill=(1, 1, 1, 0.3), angle=20)
+def bump(p, cx, cy, rx, ry, colour, s=1.0, fill=True):
+    """The baby bump under the dress. No outline and no shine: the bump is the dress
+    stretched over the belly, marked only by a fold under it and a soft light on its upper
+    side. Without fill only those two marks are drawn, over the dress's own pattern."""
+    if fill:
+        p.ellipse(cx, cy, rx, ry, fill=colour)
+    p.arc(cx, cy, rx * 0.97, 220, 320, stroke=P.mix(colour, INK, 0.3), width=3 * s)
+    p.arc(cx - rx * 0.05, cy, rx * 0.8, 110, 160, stroke=(1, 1, 1, 0.45), width=5 * s)
 
 
 def neck(p, cx, shoulder_y, top_y, s=1.0):
@@ -219,16 +256,22 @@ def meal_body(p):
     p.rect(18, 300, 300, 380, fill=P.WOOD, stroke=P.WOOD_DEEP, width=5, radius=40)
     p.rect(40, 320, 256, 330, fill=P.mix(P.WOOD, P.WHITE, 0.3), radius=30)
     neck(p, cx, sh, 740)
-    # right arm (viewer's right): down to the table
-    arm(p, [(284, sh - 20), (316, 520), (300, 360)], 34)
-    # the skirt below the bump, then the bodice and the bump
-    p.smooth([(48, 480), (290, 480), (320, 300), (18, 300)], fill=DRESS, stroke=INK, width=4)
+    # one maternity dress from the bodice over the bump to her lap (the table hides the
+    # rest); the bump is that dress stretched round, not a ball of its own
+    p.smooth([(66, 548), (270, 548), (306, 470), (322, 360), (312, 292), (24, 292), (14, 360),
+              (30, 470)], fill=DRESS, stroke=INK, width=4, tension=0.4)
+    bump(p, 170, 432, 112, 104, P.mix(DRESS, P.WHITE, 0.08))
+    for i, y in enumerate(range(320, 540, 44)):
+        for x in range(40 + (i % 2) * 22, 310, 44):
+            if (x - 170) ** 2 / 112 ** 2 + (y - 432) ** 2 / 104 ** 2 > 1.0:
+                p.circle(x, y, 6, fill=P.mix(DRESS, P.WHITE, 0.5))
     bodice(p, cx, sh, 540, 118, DRESS)
-    bump(p, 172, 440, 98, 86, P.mix(DRESS, P.WHITE, 0.12))
-    # left upper arm down to the elbow, where the forearm picture hangs
-    arm(p, [(54, sh - 20), (28, 620), (10, 584)], 34, hand=False)
-    bodice_sleeve(p, 50, sh - 18, DRESS)
+    # right arm (viewer's right): bent, the hand resting on the side of the bump
+    arm(p, [(286, sh - 22), (318, 540), (252, 468)], 32, butt=True)
     bodice_sleeve(p, 286, sh - 18, DRESS)
+    # left upper arm down to the elbow, where the forearm picture hangs
+    arm(p, [(54, sh - 20), (28, 620), (10, 584)], 34, hand_=False)
+    bodice_sleeve(p, 50, sh - 18, DRESS)
 
 
 def bodice_sleeve(p, x, y, colour, s=1.0):
@@ -284,23 +327,75 @@ def standing(cx, base, s):
     }
 
 
-def standing_body(p, g, dressed=None, left_upper_only=False, left_arm=True):
-    """Legs, feet, right arm, neck, head with open eyes; the dress if dressed is a colour."""
+def leg(p, g, side):
+    """One leg from under the skirt to the ankle: thigh, a soft knee, a slim ankle."""
+    s = g['s']
+    fx, fy = g['feet'][0 if side < 0 else 1]
+    top = g['hem_y'] + 60 * s
+    knee = g['hem_y'] - 70 * s
+    ankle = fy + 26 * s
+    pts_out = [(fx + side * 31 * s, top), (fx + side * 27 * s, knee),
+               (fx + side * 27 * s, (knee + ankle) / 2 + 20 * s), (fx + side * 14 * s, ankle)]
+    pts_in = [(fx - side * 13 * s, ankle), (fx - side * 19 * s, (knee + ankle) / 2 + 30 * s),
+              (fx - side * 22 * s, knee), (fx - side * 27 * s, top)]
+    p.smooth(pts_out + pts_in, fill=P.SKIN, stroke=INK, width=3 * s, tension=0.35)
+    p.arc(fx, knee + 6 * s, 9 * s, 200, 340, stroke=P.SKIN_SHADE, width=2.5 * s)
+
+
+def foot(p, g, side):
+    """A bare foot turned a little outward (the sandals are drawn over it)."""
+    s = g['s']
+    fx, fy = g['feet'][0 if side < 0 else 1]
+    x = fx + side * 10 * s
+    p.smooth([(x - side * 22 * s, fy + 18 * s), (x + side * 30 * s, fy + 8 * s),
+              (x + side * 36 * s, fy - 4 * s), (x + side * 20 * s, fy - 14 * s),
+              (x - side * 24 * s, fy - 14 * s), (x - side * 30 * s, fy)],
+             fill=P.SKIN, stroke=INK, width=3 * s, tension=0.45)
+
+
+def shoe(p, g, side, colour):
+    """A ballet flat over the foot, for the shop, where she wears no separate sandals."""
+    s = g['s']
+    fx, fy = g['feet'][0 if side < 0 else 1]
+    x = fx + side * 10 * s
+    deep = P.mix(colour, INK, 0.3)
+    p.smooth([(x - side * 26 * s, fy + 14 * s), (x + side * 32 * s, fy + 8 * s),
+              (x + side * 40 * s, fy - 6 * s), (x + side * 24 * s, fy - 18 * s),
+              (x - side * 26 * s, fy - 18 * s), (x - side * 34 * s, fy - 2 * s)],
+             fill=colour, stroke=INK, width=3 * s, tension=0.45)
+    p.line([(x - side * 34 * s, fy - 14 * s), (x + side * 38 * s, fy - 14 * s)], stroke=deep,
+           width=4 * s)
+    p.arc(x + side * 4 * s, fy + 20 * s, 18 * s, 215, 325, stroke=deep, width=4 * s)
+    ui.heart(p, x + side * 22 * s, fy + 2 * s, 6 * s, P.WHITE, stroke=INK, width=1.5 * s)
+
+
+def right_arm(p, g):
+    """Hanging relaxed beside the skirt, the hand open against it."""
+    s, cx, sh, half = g['s'], g['cx'], g['shoulder_y'], g['half']
+    # out far enough from the body that the long, flared skirts leave the hand in view
+    arm(p, [(cx + half * 0.98, sh - 20 * s), (cx + half + 38 * s, sh - 136 * s),
+            (cx + half + 40 * s, sh - 232 * s)], 30 * s)
+
+
+def standing_body(p, g, dressed=None, left_upper_only=False, left_arm=True, shoes=None):
+    """Legs, feet, right arm, neck, head with open eyes; the dress if dressed is a colour.
+    left_upper_only draws the left upper arm down to where the dress-up arm layer takes
+    over under the sleeve; left_arm with dressed draws her whole left arm, the hand on
+    the bump."""
     s, cx = g['s'], g['cx']
     sh, half = g['shoulder_y'], g['half']
-    for (fx, fy) in g['feet']:
-        p.line([(fx, fy + 14 * s), (fx + (3 if fx > cx else -3) * s, g['hem_y'] + 40 * s)],
-               stroke=INK, width=50 * s)
-        p.line([(fx, fy + 14 * s), (fx + (3 if fx > cx else -3) * s, g['hem_y'] + 40 * s)],
-               stroke=P.SKIN, width=44 * s)
-        p.ellipse(fx + (10 if fx > cx else -10) * s, fy, 36 * s, 18 * s, fill=P.SKIN, stroke=INK,
-                  width=3 * s)
-    # right arm hanging a little out, hand beside the skirt
-    arm(p, [(cx + half * 0.98, sh - 20 * s), (cx + half + 28 * s, sh - 150 * s),
-            (cx + half + 34 * s, sh - 262 * s)], 30 * s)
-    if left_arm and left_upper_only:
-        arm(p, [(cx - half * 0.98, sh - 20 * s), (cx - half - 18 * s, sh - 80 * s),
-                (cx - half - 24 * s, sh - 104 * s)], 30 * s, hand=False)
+    for side in (-1, 1):
+        leg(p, g, side)
+        if shoes:
+            shoe(p, g, side, shoes)
+        else:
+            foot(p, g, side)
+    right_arm(p, g)
+    if left_upper_only:
+        # along the same line as the arm layer's upper arm, to the same elbow, so the two
+        # pieces meet without a step where a sleeveless dress shows the join
+        arm(p, [(cx - half * 0.98 + 2 * s, sh - 16 * s), (cx - half - 22 * s, sh - 140 * s)],
+            30 * s, hand_=False)
     neck(p, cx, sh, g['head'][1] - g['r'] * 0.6, s)
     if dressed is None:
         # a plain white slip under the dresses
@@ -308,6 +403,11 @@ def standing_body(p, g, dressed=None, left_upper_only=False, left_arm=True):
                fill=P.WHITE, stroke=INK, width=3 * s, radius=40 * s)
     else:
         dress(p, g, 0, dressed)
+        if left_arm:
+            bx, by, brx, bry = g['bump']
+            arm(p, [(cx - half * 0.98, sh - 40 * s), (cx - half - 14 * s, sh - 150 * s),
+                    (bx - brx * 0.45, by + bry * 0.55)], 30 * s, butt=True)
+            bodice_sleeve(p, cx - half * 0.98, sh - 18 * s, dressed, s)
     head(p, *g['head'])
 
 
@@ -327,14 +427,14 @@ DRESSES = [
 ]
 
 
-def dress(p, g, n, colour=None):
+def dress(p, g, n, colour=None, bare_arm=False):
     """Dress n (1 to 11; 0 = the everyday dress in colour) over the standing mother."""
     s, cx = g['s'], g['cx']
     sh, half, waist = g['shoulder_y'], g['half'], g['waist_y']
     if n:
         colour, pattern, length, sleeves = DRESSES[n - 1]
     else:
-        pattern, length, sleeves = 'dots', 0.0, 'puff'
+        pattern, length, sleeves = 'dots', 0.3, 'puff'     # below the knee: shorter legs show
     deep = P.mix(colour, INK, 0.22)
     light = P.mix(colour, P.WHITE, 0.5) if colour != '#ffffff' else '#ffd0de'
     hem = g['hem_y'] - length * 150 * s
@@ -346,7 +446,6 @@ def dress(p, g, n, colour=None):
              (cx - half * 0.98, waist - 120 * s)]
     p.smooth(skirt, fill=colour, stroke=INK, width=3.5 * s)
     bx, by, brx, bry = g['bump']
-    bump(p, bx, by, brx, bry, P.mix(colour, P.WHITE, 0.1), s)
     # pattern on the skirt, kept inside it by a clip
     cr = p.cr
     cr.save()
@@ -388,22 +487,30 @@ def dress(p, g, n, colour=None):
         p.circle(x, hem + 4 * s - abs(k) * -1.2 * s, 12 * s, fill=P.WHITE if colour != '#ffffff'
                  else '#ffd0de', stroke=INK, width=2 * s)
     p.smooth(skirt, fill=None, stroke=INK, width=3.5 * s)
-    bump(p, bx, by, brx, bry, P.mix(colour, P.WHITE, 0.1), s)
-    bodice(p, cx, sh, waist, half, colour, neck=True, s=s)
-    if sleeves == 'puff':
-        pass
-    elif sleeves == 'cap':
+    # the pattern runs on over the bump; only its fold and its light mark it
+    bump(p, bx, by, brx, bry, colour, s, fill=False)
+    bodice(p, cx, sh, waist, half, colour, neck=True, s=s, sleeves=sleeves == 'puff')
+    if sleeves == 'cap':
+        # short cap sleeves end where the puff sleeves do, so the dress-up arm layer meets
+        # every sleeve at the same edge
         for side in (-1, 1):
-            p.ellipse(cx + side * half * 0.98, sh - 18 * s, 30 * s, 26 * s, fill=colour,
+            bodice_sleeve(p, cx + side * half * 0.98, sh - 18 * s, colour, s)
+            p.ellipse(cx + side * half * 0.98, sh - 28 * s, 30 * s, 27 * s, fill=colour,
                       stroke=INK, width=3 * s)
-    else:
+            p.arc(cx + side * half * 0.98, sh - 42 * s, 18 * s, 210, 330, stroke=deep,
+                  width=2.5 * s)
+    elif sleeves == 'none':
+        # sleeveless: a strap over each shoulder instead of a sleeve; on the dress-up
+        # screen the left upper arm lies over the dress, joining the arm layer
+        if bare_arm:
+            dressup_bare_upper_arm(p, g)
         for side in (-1, 1):
-            p.ellipse(cx + side * half * 0.98, sh - 18 * s, 34 * s, 38 * s, fill=P.SKIN,
-                      stroke=INK, width=3 * s)
+            x = cx + side * half * 0.9
+            p.smooth([(x - 14 * s, sh - 20 * s), (x - 10 * s, sh + 4 * s), (x + 12 * s, sh + 4 * s),
+                      (x + 16 * s, sh - 20 * s)], fill=colour, stroke=INK, width=3 * s,
+                     tension=0.3)
     if pattern == 'frill' or n in (5, 10):
         p.ellipse(cx, sh - 4 * s, 44 * s, 12 * s, fill=P.WHITE, stroke=INK, width=2.5 * s)
-    if deep:
-        pass
 
 
 PURSES = [
@@ -412,14 +519,25 @@ PURSES = [
 ]
 
 
-def purse(p, cx, cy, n, size=1.0):
+def purse(p, cx, cy, n, size=1.0, held=False):
     """Purse n centred at (cx, cy); about 150 x 170 at size 1, the handle at the top."""
     colour, shape = PURSES[(n - 1) % 8]
     s = size
     deep = P.mix(colour, INK, 0.3)
-    p.arc(cx, cy + 20 * s, 46 * s, 15, 165, stroke=INK, width=14 * s)
-    p.arc(cx, cy + 20 * s, 46 * s, 15, 165, stroke=deep, width=8 * s)
+    # the handle, open at the top where the hand holding it shows through
+    for a0, a1 in ((15, 62), (118, 165)) if held else ((15, 165),):
+        p.arc(cx, cy + 20 * s, 46 * s, a0, a1, stroke=INK, width=14 * s)
+        p.arc(cx, cy + 20 * s, 46 * s, a0, a1, stroke=deep, width=8 * s)
+    # the handle's ends run down into the bag (its body, drawn next, covers them)
+    for side in (-1, 1):
+        end = (cx + side * 46 * s * math.cos(math.radians(15)),
+               cy + 20 * s + 46 * s * math.sin(math.radians(15)))
+        p.line([end, (end[0], cy - 10 * s)], stroke=INK, width=14 * s)
+        p.line([end, (end[0], cy - 10 * s)], stroke=deep, width=8 * s)
     by = cy - 28 * s
+    if held:
+        # a soft shadow on the dress behind it: the bag hangs in front of her, not on her
+        p.ellipse(cx + 8 * s, by - 14 * s, 66 * s, 44 * s, fill=(0.29, 0.23, 0.31, 0.14))
     if shape == 'round':
         p.smooth([(cx - 66 * s, by + 30 * s), (cx + 66 * s, by + 30 * s), (cx + 58 * s, by - 34 * s),
                   (cx, by - 52 * s), (cx - 58 * s, by - 34 * s)], fill=colour, stroke=INK,
@@ -442,32 +560,52 @@ SANDALS = ['#f27ea0', '#5aaee6', '#ffd35c', '#9d7fdc', '#ffffff', '#5fc9a0', '#f
 
 
 def sandal(p, fx, fy, n, s=1.0, mirror=1):
-    """One sandal on the foot whose centre is (fx, fy); mirror -1 for the left foot."""
+    """One sandal on the bare foot whose centre is (fx, fy); mirror -1 for the left foot.
+    A coloured sole under the whole foot, two straps over it and a decoration on the toe
+    strap; pairs 2, 5 and 8 have a heel, pairs 3, 6 and 9 an ankle strap."""
     c = SANDALS[(n - 1) % 10]
-    deep = P.mix(c, INK, 0.3) if c != '#ffffff' else '#d9cfe0'
-    heel = n in (2, 5, 8)
-    x = fx + mirror * 8 * s
-    # the sole, with a heel for some pairs
-    p.rect(x - 36 * s, fy - 20 * s, 72 * s, 12 * s, fill=deep, stroke=INK, width=3 * s,
-           radius=6 * s)
-    if heel:
-        p.rect(x - mirror * 30 * s - 8 * s, fy - 40 * s, 16 * s, 24 * s, fill=deep, stroke=INK,
-               width=3 * s, radius=4 * s)
-    # straps over the foot
-    p.rect(x - 28 * s, fy - 4 * s, 56 * s, 14 * s, fill=c, stroke=INK, width=3 * s, radius=7 * s)
-    p.rect(x - 10 * s, fy - 12 * s, 14 * s, 40 * s, fill=c, stroke=INK, width=3 * s, radius=7 * s)
+    deep = P.mix(c, INK, 0.35) if c != '#ffffff' else '#e6a8c0'
+    sole = P.mix(c, P.WHITE, 0.55) if c != '#ffffff' else '#ffd0de'
+    x = fx + mirror * 10 * s / 1.25
+    m = mirror
+    if n in (2, 5, 8):
+        p.polygon([(x - m * 30 * s, fy - 16 * s), (x - m * 20 * s, fy - 16 * s),
+                   (x - m * 23 * s, fy - 32 * s), (x - m * 28 * s, fy - 32 * s)], fill=c,
+                  stroke=INK, width=2 * s)
+    # the sole, just larger than the foot
+    p.smooth([(x - m * 30 * s, fy - 10 * s), (x + m * 30 * s, fy - 8 * s),
+              (x + m * 37 * s, fy - 12 * s), (x + m * 28 * s, fy - 19 * s),
+              (x - m * 26 * s, fy - 19 * s), (x - m * 33 * s, fy - 14 * s)],
+             fill=sole, stroke=INK, width=2.5 * s, tension=0.45)
+    # two slim straps over the foot, seen from the side: each a band from the sole up to
+    # the top of the foot (the foot picture is drawn unscaled: its top lies near fy + 12
+    # over the toes and fy + 16 over the instep)
+    for dx, top in ((13, 11), (-6, 15)):
+        sx = x + m * dx * s
+        band = [(sx - m * 1.5 * s, fy - 11 * s), (sx + m * 1.5 * s, fy + top)]
+        p.line(band, stroke=INK, width=9 * s)
+        p.line(band, stroke=c, width=9 * s - 5)
+    if n in (3, 6, 9):
+        # an ankle strap round the ankle, which stands at fx
+        p.rect(fx - 15 * s, fy + 17, 30 * s, 8 * s, fill=c, stroke=INK, width=2 * s,
+               radius=4 * s)
     deco = n % 3
+    dx, dy = x + m * 13 * s, fy + 4 * s
     if deco == 0:
-        ui.heart(p, x + mirror * 14 * s, fy + 6 * s, 8 * s, P.WHITE, stroke=INK, width=2 * s)
+        ui.heart(p, dx, dy, 7 * s, P.WHITE if c != '#ffffff' else P.PINK_DEEP, stroke=INK,
+                 width=1.5 * s)
     elif deco == 1:
         for k in range(5):
             a = math.radians(90 + 72 * k)
-            p.circle(x + mirror * 16 * s + 6 * s * math.cos(a), fy + 6 * s + 6 * s * math.sin(a),
-                     5 * s, fill=P.WHITE, stroke=INK, width=1.5 * s)
-        p.circle(x + mirror * 16 * s, fy + 6 * s, 4 * s, fill='#ffd35c')
+            p.circle(dx + 5 * s * math.cos(a), dy + 5 * s * math.sin(a), 4 * s, fill=P.WHITE,
+                     stroke=INK, width=1.2 * s)
+        p.circle(dx, dy, 3.5 * s, fill='#ffd35c')
     else:
-        p.polygon([(x + mirror * 12 * s, fy + 6 * s), (x + mirror * 26 * s, fy + 14 * s),
-                   (x + mirror * 26 * s, fy - 2 * s)], fill=P.WHITE, stroke=INK, width=2 * s)
+        p.polygon([(dx, dy), (dx - 9 * s, dy + 6 * s), (dx - 9 * s, dy - 6 * s)], fill=P.WHITE,
+                  stroke=INK, width=1.5 * s)
+        p.polygon([(dx, dy), (dx + 9 * s, dy + 6 * s), (dx + 9 * s, dy - 6 * s)], fill=P.WHITE,
+                  stroke=INK, width=1.5 * s)
+        p.circle(dx, dy, 3 * s, fill=deep)
 
 
 def card(w, h, colour='#fff7ee', rim='#ffb3c7'):
@@ -500,7 +638,7 @@ def shop_part(name, w, h):
     if b == 'shopping_mom_shop':
         p = window(w, h, (w / 2, h / 2))
         g = SHOP
-        standing_body(p, g, dressed=DRESS, left_upper_only=True)
+        standing_body(p, g, dressed=DRESS, shoes=DRESS_DEEP)
         mouth(p, *g['head'], 'smile')
         return p
     if b == 'shopping_eye_close':
@@ -516,12 +654,25 @@ D_HAND_FRAME = (170, 745)      # the left hand's position; anchor (0.25, 0.65)
 D_PURSE_AT = (324, 560)        # the purse's place in the left hand's frame
 
 
-def dressup_left_arm(p):
-    g = DRESSUP
+def dressup_left_arm_points(g):
+    """Out from under the sleeve, the elbow at her side, the forearm across to the purse's
+    handle (whose top lies at (334, 641)); the purse picture leaves a gap in the handle
+    where the fingers are, so the hand holds it."""
     sh, half, cx = g['shoulder_y'], g['half'], g['cx']
-    # elbow out at the side, forearm across the tummy; the purse hangs from the wrist
-    arm(p, [(cx - half * 0.98, sh - 14), (cx - half - 26, sh - 110), (cx - 40, sh - 112),
-            (cx + 40, sh - 100)], 30)
+    return [(cx - half * 0.98 - 4, sh - 54), (cx - half - 22, sh - 140), (cx - 40, sh - 128),
+            (306, 630)]
+
+
+def dressup_left_arm(p):
+    arm(p, dressup_left_arm_points(DRESSUP), 30, butt=True)
+
+
+def dressup_bare_upper_arm(p, g):
+    """For a sleeveless dress: the left upper arm from the shoulder over the dress, on the
+    very line of the arm layer above, so the two meet without a seam."""
+    (x0, y0), (x1, y1) = dressup_left_arm_points(g)[:2]
+    dx, dy = x1 - x0, y1 - y0
+    arm(p, [(x0 - dx * 0.45, y0 - dy * 0.45), (x0 + dx * 0.25, y0 + dy * 0.25)], 30, hand_=False)
 
 
 def dressup_purse_point():
@@ -537,12 +688,12 @@ def dressup_part(name, w, h):
     g = DRESSUP
     if b == 'DressUP_Mom_leg':
         p = window(w, h, (320, 568))
-        standing_body(p, g, left_arm=False)
+        standing_body(p, g, left_upper_only=True, left_arm=False)
         return p
     m = re.match(r'DressUP_Cloth_Big_(\d+)$', b)
     if m:
         p = window(w, h, (320, 568))
-        dress(p, g, int(m.group(1)))
+        dress(p, g, int(m.group(1)), bare_arm=True)
         return p
     m = re.match(r'DressUP_Cloth_Icon_(\d+)$', b)
     if m:
@@ -556,7 +707,7 @@ def dressup_part(name, w, h):
     m = re.match(r'DressUP_Purse_(\d+)$', b)
     if m:
         p = Picture(w, h)
-        purse(p, w / 2, h / 2 + 8, int(m.group(1)))
+        purse(p, w / 2, h / 2 + 8, int(m.group(1)), held=True)
         return p
     m = re.match(r'DressUP_Purse_1_Icon_(\d+)$', b)
     if m:
@@ -582,9 +733,16 @@ def dressup_part(name, w, h):
     if m:
         n = int(m.group(1))
         p = card(w, h)
+        # the pair on a pair of feet, as worn, set close together so they fill the button
         (lx, ly), (rx, ry) = g['feet']
-        return scaled_into(p, (lx - 60, ly - 50, rx + 60, ly + 40), 22,
-                           lambda q: [sandal(q, lx, ly, n, 1.0, -1), sandal(q, rx, ry, n, 1.0, 1)])
+        pair = dict(g, feet=[(lx + 5, ly), (rx - 5, ry)])
+
+        def worn(q):
+            for k, side in enumerate((-1, 1)):
+                fx, fy = pair['feet'][k]
+                foot(q, pair, side)
+                sandal(q, fx, fy, n, 1.25, side)
+        return scaled_into(p, (lx - 54, ly - 36, rx + 54, ly + 30), 14, worn)
     return None
 
 
@@ -627,10 +785,12 @@ def hospital_body(p):
         ui.heart(p, x, 525, 12, (1, 1, 1, 0.7))
     p.rect(420, 572, 330, 28, fill=P.WHITE, stroke=INK, width=3, radius=14)
     neck(p, cx, 800, 850)
-    p.smooth([(165, 800), (262, 812), (355, 798), (395, 720), (470, 560), (330, 500),
-              (210, 540), (165, 690)], fill=H_GOWN, stroke=INK, width=4)
+    # the gown's outline runs round the bump, so belly and body are one shape
+    p.smooth([(165, 800), (262, 812), (355, 798), (385, 740), (432, 708), (478, 660),
+              (490, 600), (468, 540), (400, 510), (330, 500), (210, 540), (165, 690)],
+             fill=H_GOWN, stroke=INK, width=4, tension=0.4)
     p.smooth([(225, 808), (262, 760), (300, 808)], fill=P.SKIN, stroke=INK, width=3)
-    bump(p, 385, 612, 100, 86, P.mix(H_GOWN, P.WHITE, 0.18))
+    bump(p, 392, 612, 92, 84, P.mix(H_GOWN, P.WHITE, 0.12))
     for x, y in ((340, 660), (420, 640), (380, 580), (300, 740), (250, 620)):
         p.circle(x, y, 5, fill=P.WHITE)
     # far arm with the hand on top of the bump
@@ -667,7 +827,7 @@ def hospital_lip_window(w, h):
 # The family picture after the birth: mother sitting up in the rolled-in bed (drawn at
 # (417, 395) at 0.85) with a twin in each arm. Bed frame point b lands at
 # (56 + 0.85 bx, 21 + 0.85 by) in this picture's frame.
-F_HEAD = (300, 770, 86)
+F_HEAD = (300, 748, 86)
 F_BABIES = [(205, 560, 58, 'boy'), (410, 560, 58, 'girl')]
 
 
@@ -678,14 +838,16 @@ def family(p):
              width=4)
     for x in range(170, 720, 60):
         ui.heart(p, x, 470, 12, (1, 1, 1, 0.7))
-    neck(p, cx, 660, 700)
-    p.smooth([(180, 660), (420, 660), (470, 480), (130, 480)], fill=H_GOWN, stroke=INK, width=4)
-    p.ellipse(cx, 656, 40, 12, fill=P.mix(H_GOWN, INK, 0.15))
+    neck(p, cx, 640, cy - r * 0.6)
+    p.smooth([(150, 560), (170, 640), (230, 668), (300, 660), (370, 668), (430, 640),
+              (450, 560), (470, 480), (130, 480)], fill=H_GOWN, stroke=INK, width=4,
+             tension=0.35)
+    p.smooth([(262, 664), (300, 618), (338, 664)], fill=P.SKIN, stroke=INK, width=3)
     head(p, cx, cy, r)
     mouth(p, cx, cy, r, 'smile')
     # her arms go round the twins: upper arms behind them, hands in front
-    arm(p, [(186, 640), (140, 540), (200, 470)], 34, hand=False)
-    arm(p, [(414, 640), (460, 540), (400, 470)], 34, hand=False)
+    arm(p, [(186, 640), (140, 540), (200, 470)], 34, hand_=False)
+    arm(p, [(414, 640), (460, 540), (400, 470)], 34, hand_=False)
     for bx, by, br, kind in F_BABIES:
         wrapped_baby(p, bx, by, br, kind)
     for x, y, a in ((262, 470, 10), (338, 470, 170)):

@@ -70,14 +70,16 @@ def N(*a, **k):
     return Node(*a, **k)
 
 
-def sleep_scene(girl_first=False):
+def sleep_scene(asleep=False):
+    """Crying at the start (bottles coming, the hand showing the first one), or asleep at
+    the end: blanket up, eyes shut, calm mouths, the lamp off."""
     def baby(body, x, y, suit, cap):
         return N(body, (x, y), children=[
             N('Baby_Sleeping_lefthand.png', (141, 200), anchor=(1, 0.5)),
             N('Baby_Sleeping_righthand.png', (167, 200), anchor=(0, 0.5)),
-            N('Baby_Sleeping_lip.png', (152, 241)),
+            N('Baby_Sleeping_lip1.png' if asleep else 'Baby_Sleeping_lip.png', (152, 241)),
             N(suit, (153, 150)), N(cap, (165, 335)),
-            N('Baby_Sleeping_closeeye.png', (158, 203), visible=False)])
+            N('Baby_Sleeping_closeeye.png', (158, 203), visible=asleep)])
 
     def bottle(x):
         return N('Baby_Care_milk_bottle.png', (x, 205), 0.8, children=[
@@ -86,7 +88,7 @@ def sleep_scene(girl_first=False):
     return [
         N('Baby_Sleeping_sleeping_bg.png', (320, 568)),
         N('Baby_Sleeping_cupboard.png', (510, 730)),
-        N('Baby_Sleeping_onbulb.png', (562, 884)),
+        N('Baby_Sleeping_offbulb.png' if asleep else 'Baby_Sleeping_onbulb.png', (562, 884)),
         N('Baby_Sleeping_musicbox.png', (471, 889)),
         N('Baby_Sleeping_sleeping_cot.png', (320, 395)),
         N('Baby_Sleeping_takiyupink.png', (197, 513)),
@@ -95,13 +97,12 @@ def sleep_scene(girl_first=False):
         N('Baby_Sleeping_takiyu.png', (427, 500)),
         baby('Baby_Sleeping_boyeye.png', 435, 380, 'Baby_Sleeping_girlnighshoot.png',
              'Baby_Sleeping_nightcapgirl.png'),
-        N('Baby_Sleeping_Blancket_SP.png', (315, 135), (1, 1.2)),
+        N('Baby_Sleeping_Blancket_SP.png', (315, 265 if asleep else 135), (1, 1.2)),
         N('Baby_Sleeping_sleeping_cot_front.png', (312, 389)),
         N('BT_Back.png', (45, 1001), flip=True),
         N('BannerAds1.png', (568, 1091)),
-        bottle(240), bottle(400),
-        N('Indication_Hand.png', (155, 420), 0.7, flip=True),
-    ]
+    ] + ([N('BT_Back.png', (595, 1001))] if asleep else [
+        bottle(240), bottle(400), N('Indication_Hand.png', (155, 420), 0.7, flip=True)])
 
 
 def dress_scene(girl, outfit=1, cap=None, glasses=None, socks=None, band=None):
@@ -119,8 +120,9 @@ def dress_scene(girl, outfit=1, cap=None, glasses=None, socks=None, band=None):
     if glasses:
         kids.append(N('Baby_Cloth_%s_g%d.png' % (g, glasses), (248, 276)))
     if cap:
+        # the screen puts the boy's cap 4 (a low beanie) 35 units lower than the others
         kids.append(N(('Baby_Cloth_girl_%d.png' if girl else 'Baby_Cloth_boycap%d.png') % cap,
-                      (246, 490)))
+                      (246, 455 if cap == 4 and not girl else 490)))
     if band:
         kids.append(N('Baby_Cloth_hairband%d.png' % band, (249, 409)))
     sock = ('Baby_Cloth_%s%d_socks.png' % (g, socks)) if socks else None
@@ -314,7 +316,8 @@ def family_scene():
 
 PREVIEWS = {
     'preview_level_menu.png': level_scene,
-    'preview_baby_sleep.png': sleep_scene,
+    'preview_baby_sleep_crying.png': sleep_scene,
+    'preview_baby_sleep_asleep.png': lambda: sleep_scene(asleep=True),
     'preview_baby_dressup_boy.png': lambda: dress_scene(False, 3, cap=2, glasses=1, socks=2),
     'preview_baby_dressup_girl.png': lambda: dress_scene(True, 2, glasses=3, socks=4, band=1),
     'preview_meal_table.png': meal_scene,
@@ -328,8 +331,10 @@ PREVIEWS = {
     'preview_bath_fist_foam.png': lambda: bath_scene(False, 'fist', 4, foam=True, closed=True),
     'preview_bath_ball.png': lambda: bath_scene(True, 'ball', 1),
     'preview_bath_toy.png': lambda: bath_scene(False, 'toy', 2),
+    'preview_bath_cry.png': lambda: bath_scene(False, 'wave', 4),
     'preview_baby_care.png': care_scene,
-    'preview_baby_care_girl_cry.png': lambda: care_scene(True, lips=2, closed=True),
+    'preview_baby_care_girl_cry.png': lambda: care_scene(True, lips=2),
+    'preview_baby_care_boy_cry_blink.png': lambda: care_scene(False, lips=2, closed=True),
     'preview_baby_care_wrap_open.png': lambda: care_scene(False, 'open', 4),
     'preview_baby_care_wrap_half.png': lambda: care_scene(True, 'left', 3),
     'preview_baby_care_wrapped.png': lambda: care_scene(True, 'all', 4),
@@ -342,42 +347,88 @@ def previews(resources, out_dir):
         scene = Scene(resources)
         for node in build():
             scene.draw(node)
-        img = scene.canvas.convert('RGB').resize((320, 568), Image.LANCZOS)
+        # full size, so faces can be judged; 256 colours keep the files small
+        img = scene.canvas.convert('RGB').quantize(256, method=Image.Quantize.MEDIANCUT)
         img.save(os.path.join(out_dir, name), optimize=True)
 
 
-def contact_sheets(rows, resources, out_dir, cell=150, cols=12, per_sheet=192):
-    font = ImageFont.truetype(FONT, 11)
+def _ground(img):
+    """A checker a picture stands out from: dark under light pictures, light under dark."""
+    small = img.convert('RGBA').resize((24, 24), Image.BILINEAR)
+    total = seen = 0.0
+    for r, g, b, a in small.getdata():
+        total += a * (0.299 * r + 0.587 * g + 0.114 * b)
+        seen += a
+    light = seen == 0 or total / seen > 150
+    return ((66, 60, 84), (84, 78, 104)) if light else ((250, 250, 252), (226, 226, 234))
+
+
+def _wrapped(name, font, width, draw):
+    """The whole name on as many lines as it needs, broken after '_' or '-' where it can."""
+    lines, line = [], ''
+    for part in name.replace('_', '_\0').replace('-', '-\0').split('\0'):
+        if draw.textlength(line + part, font=font) <= width:
+            line += part
+            continue
+        if line:
+            lines.append(line)
+            line = ''
+        while draw.textlength(part, font=font) > width:
+            k = len(part)
+            while k > 1 and draw.textlength(part[:k], font=font) > width:
+                k -= 1
+            lines.append(part[:k])
+            part = part[k:]
+        line = part
+    if line:
+        lines.append(line)
+    return lines
+
+
+def contact_sheets(rows, resources, out_dir, cell=170, cols=10, per_sheet=150):
+    font = ImageFont.truetype(FONT, 12)
+    line_h = 14
     names = [r[0] for r in rows]
     sheets = [names[i:i + per_sheet] for i in range(0, len(names), per_sheet)]
+    probe = ImageDraw.Draw(Image.new('RGB', (1, 1)))
     for k, chunk in enumerate(sheets, 1):
+        labels = [_wrapped(name, font, cell - 8, probe) for name in chunk]
         rows_n = (len(chunk) + cols - 1) // cols
-        sheet = Image.new('RGB', (cols * cell, rows_n * (cell + 18)), (236, 232, 240))
+        label_h = [max(len(labels[i]) for i in range(r * cols, min(len(chunk), (r + 1) * cols)))
+                   * line_h + 6 for r in range(rows_n)]
+        sheet = Image.new('RGB', (cols * cell, sum(cell + h for h in label_h)), (244, 240, 246))
         d = ImageDraw.Draw(sheet)
-        for i, name in enumerate(chunk):
-            x, y = (i % cols) * cell, (i // cols) * (cell + 18)
-            img = Image.open(os.path.join(resources, name)).convert('RGBA')
-            tile = Image.new('RGBA', (cell - 6, cell - 6), (255, 255, 255, 255))
-            # a light checker shows transparency
-            td = ImageDraw.Draw(tile)
-            for cy in range(0, cell, 12):
-                for cx in range(0, cell, 12):
-                    if (cx // 12 + cy // 12) % 2:
-                        td.rectangle([cx, cy, cx + 11, cy + 11], fill=(225, 225, 232, 255))
-            img.thumbnail((cell - 10, cell - 10), Image.LANCZOS)
-            tile.alpha_composite(img, ((tile.width - img.width) // 2,
-                                       (tile.height - img.height) // 2))
-            sheet.paste(tile.convert('RGB'), (x + 3, y + 3))
-            label = name[:-4]
-            if len(label) > 24:
-                label = label[:11] + '…' + label[-12:]
-            d.text((x + 3, y + cell - 1), label, fill=(60, 50, 70), font=font)
-        sheet = sheet.quantize(128, method=Image.Quantize.MEDIANCUT)
+        y0 = 0
+        for r in range(rows_n):
+            for c in range(cols):
+                i = r * cols + c
+                if i >= len(chunk):
+                    break
+                x = c * cell
+                img = Image.open(os.path.join(resources, chunk[i])).convert('RGBA')
+                dark, light = _ground(img)
+                tile = Image.new('RGBA', (cell - 6, cell - 6), dark + (255,))
+                td = ImageDraw.Draw(tile)
+                for cy in range(0, cell, 12):
+                    for cx in range(0, cell, 12):
+                        if (cx // 12 + cy // 12) % 2:
+                            td.rectangle([cx, cy, cx + 11, cy + 11], fill=light + (255,))
+                img.thumbnail((cell - 12, cell - 12), Image.LANCZOS)
+                tile.alpha_composite(img, ((tile.width - img.width) // 2,
+                                           (tile.height - img.height) // 2))
+                sheet.paste(tile.convert('RGB'), (x + 3, y0 + 3))
+                for j, text in enumerate(labels[i]):
+                    d.text((x + 4, y0 + cell + j * line_h), text, fill=(50, 40, 60), font=font)
+            y0 += cell + label_h[r]
+        sheet = sheet.quantize(256, method=Image.Quantize.MEDIANCUT)
         sheet.save(os.path.join(out_dir, 'contact_sheet_%d.png' % k), optimize=True)
 
 
 def write_all(rows, resources, out_dir):
     os.makedirs(out_dir, exist_ok=True)
+    for old in os.listdir(out_dir):         # sheets and previews no longer made go too
+        if old.endswith('.png'):
+            os.remove(os.path.join(out_dir, old))
     pictures = [r for r in rows]
     contact_sheets(pictures, resources, out_dir)
     previews(resources, out_dir)
@@ -413,15 +464,16 @@ FRAME_ROWS = [
      ['sauce%d.png' % i for i in range(1, 4)]),
     ('heartbeat trace', ['Hospitalbeat_%d.png' % i for i in range(1, 5)]),
     ('blender', ['Ani_%d.png' % i for i in range(1, 6)]),
+    # the head layer is 300 x 700, the lips and eyes 300 x 520, all centred on one point
     ('care lips 1-4, closed eyes',
-     [_face('Baby_Care_BoyHead.png', 'Baby_Care_lip_%d.png' % i, (0, 0), (30, 270, 260, 500))
+     [_face('Baby_Care_BoyHead.png', 'Baby_Care_lip_%d.png' % i, (0, 90), (13, 400, 273, 660))
       for i in range(1, 5)] +
-     [_face('Baby_Care_BoyHead.png', 'Baby_Care_close_eye.png', (0, 0), (30, 270, 260, 500))]),
+     [_face('Baby_Care_BoyHead.png', 'Baby_Care_close_eye.png', (0, 90), (13, 400, 273, 660))]),
     ('bath lips 1-4, closed eyes',
-     [_face('Baby_Bath_green_eye_boy.png', 'Baby_Bath_lip%d.png' % i, (0, 0), (80, 160, 240, 310))
+     [_face('Baby_Bath_green_eye_boy.png', 'Baby_Bath_lip%d.png' % i, (0, 0), (76, 160, 244, 324))
       for i in range(1, 5)] +
      [_face('Baby_Bath_green_eye_boy.png', 'Baby_Bath_close_eye.png', (0, 0),
-            (80, 160, 240, 310))]),
+            (76, 160, 244, 324))]),
     ('sleep lips (crying), closed eyes',
      [_face('Baby_Sleeping_body.png', m, (152 - 25, 241 - 17), (70, 190, 240, 370))
       for m in ('Baby_Sleeping_lip.png', 'Baby_Sleeping_lip1.png')] +

@@ -38,12 +38,29 @@ def _mix(out, parts):
     _sox('-m', *parts, out)
 
 
-def _finish(src, out, level=-3.0, fade_out=0.02, pad_end=0.0):
-    """Normalises every effect to the same peak level and trims silence at the start."""
+def _stats(path):
+    """(RMS level, peak level) of a sound in dB full scale, as sox measures them."""
+    out = subprocess.run(['sox', '-R', '-V1', path, '-n', 'stats'], check=True,
+                         capture_output=True, text=True).stderr
+    values = {}
+    for line in out.splitlines():
+        parts = line.rsplit(None, 1)
+        if len(parts) == 2:
+            values[parts[0].strip()] = parts[1]
+    return float(values['RMS lev dB']), float(values['Pk lev dB'])
+
+
+def _finish(src, out, loudness=-20.0, fade_out=0.02, pad_end=0.0, peak=-1.0):
+    """Trims silence at the start and brings every effect to the same loudness (its RMS
+    level, not its peak: a click and a long cry then sound equally loud), never above
+    the peak limit."""
     trimmed = out[:-4] + '_trim.wav'
+    faded = out[:-4] + '_fade.wav'
     _sox(src, '-r', RATE, '-c', 1, '-b', 16, trimmed, 'silence', 1, 0.002, '0.3%')
-    _sox(trimmed, out, 'fade', 't', 0.005, '-0', fade_out, 'pad', 0, pad_end,
-         'gain', '-n', level)
+    _sox(trimmed, faded, 'fade', 't', 0.005, '-0', fade_out, 'pad', 0, pad_end)
+    rms, pk = _stats(faded)
+    gain = min(loudness - rms, peak - pk)
+    _sox(faded, out, 'gain', '%.2f' % gain)
 
 
 def _encode(wav, out, bitrate=64):
@@ -85,13 +102,15 @@ class Studio:
         _synth(p, seconds, 'sine', 0, 'vol', 0)
         return p
 
-    def speak(self, text, voice='en+f3', speed=125, pitch=58):
+    def speak(self, text, voice='en-us+f3', speed=130, pitch=60, room=True):
+        """Spoken words, kept clear: no echo that blurs the consonants, a little presence
+        where the consonants are, the lowest rumble removed."""
         raw = self.tmp('speak')
-        subprocess.run(['espeak-ng', '-v', voice, '-s', str(speed), '-p', str(pitch), '-a', '160',
-                        '-w', raw, text], check=True)
+        subprocess.run(['espeak-ng', '-v', voice, '-s', str(speed), '-p', str(pitch), '-a', '150',
+                        '-g', '2', '-w', raw, text], check=True)
         p = self.tmp('speak22')
-        _sox(raw, '-r', RATE, p, 'highpass', 90, 'equalizer', 3000, '1.2q', 3,
-             'reverb', 12, 50, 40)
+        _sox(raw, '-r', RATE, p, 'highpass', 120, 'equalizer', 250, '1q', -2,
+             'equalizer', 3200, '1q', 4, 'lowpass', 8000)
         return p
 
     def seq(self, parts):
@@ -128,21 +147,58 @@ class Studio:
         return self.noise(seconds, 'pinknoise', 'sinc', '%d-%d' % (lo, hi), 'fade', 'h',
                           seconds * 0.45, seconds, seconds * 0.5)
 
-    def cry(self, seconds=1.4, base=520):
-        # a wavering "waa" rising and falling, softened by a low-pass
-        a = self.tone(seconds * 0.55, 'sawtooth', '%d-%d' % (base, base * 1.25),
-                      'tremolo', 7, 35, 'lowpass', 1800, 'fade', 'q', 0.05, seconds * 0.55, 0.15)
-        b = self.tone(seconds * 0.45, 'sawtooth', '%d-%d' % (base * 1.2, base * 0.8),
-                      'tremolo', 6, 40, 'lowpass', 1600, 'fade', 'q', 0.03, seconds * 0.45, 0.2)
-        return self.seq([a, b])
+    # --- the baby's voice ---------------------------------------------------------------
+    # A baby's voice is a high, breathy voice (about 400 to 550 Hz) through a small vocal
+    # tract, whose resonances for an open "aa" lie near 1100, 2600 and 4200 Hz. The source
+    # is a soft pulse wave with a little pitch wobble; the resonances are peaking filters.
+    def voice(self, seconds, f0, contour, breath=0.25, vowel=(1100, 2600, 4200)):
+        """contour: (time fraction, cents) points of the pitch, from the start."""
+        src = self.tone(seconds, 'sawtooth', f0, 'lowpass', 3500)
+        bends, t_prev, c_prev = [], 0.0, 0
+        for t, cents in contour:
+            d = (t - t_prev) * seconds
+            if d > 0:
+                bends.append('%.3f,%d,%.3f' % (t_prev * seconds if not bends else 0, cents - c_prev,
+                                               d))
+            t_prev, c_prev = t, cents
+        shaped = self.fx(src, 'bend', *bends) if bends else src
+        # a wobbly, strained pitch: an unsteady vibrato of about 6 per second
+        wobble = ['0,%d,%.3f' % ((45 if k % 2 else -45) * (1 if k else 0.5), 1 / 12)
+                  for k in range(int(seconds * 12) - 1)]
+        if wobble:
+            shaped = self.fx(shaped, 'bend', *wobble)
+        f1, f2, f3 = vowel
+        sung = self.fx(shaped, 'highpass', 250, 'equalizer', f1, '1.3q', 14,
+                       'equalizer', f2, '2q', 10, 'equalizer', f3, '3q', 5, 'lowpass', 5000,
+                       'tremolo', 5.5, 12, 'tremolo', 31, 8)
+        air = self.noise(seconds, 'pinknoise', 'sinc', '1200-6000', 'vol', breath)
+        return self.mix([sung, air])
+
+    def cry(self, seconds=1.4, base=460):
+        """One bout of crying: "wa-aah" rising and falling, a short sobbing breath in,
+        and a second, shorter "waah" that trails off. Soft at the edges, never shrill."""
+        a_len, b_len = seconds * 0.55, seconds * 0.35
+        a = self.fx(self.voice(a_len, base, [(0.12, 450), (0.4, 650), (0.75, 450), (1.0, -200)]),
+                    'fade', 'q', 0.07, a_len, 0.2)
+        sob = self.fx(self.noise(0.22, 'pinknoise', 'sinc', '800-3500', 'vol', 0.35),
+                      'fade', 'q', 0.06, 0.22, 0.08, 'tremolo', 18, 60)
+        b = self.fx(self.voice(b_len, base * 1.05, [(0.2, 500), (0.5, 550), (1.0, -350)]),
+                    'fade', 'q', 0.05, b_len, 0.25)
+        return self.seq([a, self.silence(0.05), sob, self.silence(0.04), b])
 
     def laugh(self, n=5, base=520):
+        """A giggle: short bright "ha" syllables, each starting with a breath and falling
+        in pitch, the run stepping down and getting softer, then a little squeal."""
         parts = []
         for i in range(n):
-            f = base + i * 25
-            parts.append(self.tone(0.11, 'triangle', '%d-%d' % (f + 80, f), 'tremolo', 30, 40,
-                                   'fade', 'q', 0.01, 0.11, 0.05))
-            parts.append(self.silence(0.06))
+            d = 0.12 - i * 0.006
+            ha = self.voice(d, base * (1.0 - i * 0.035), [(0.3, 120), (1.0, -200)],
+                            breath=0.45, vowel=(1000, 2300, 3900))
+            parts.append(self.fx(ha, 'fade', 'q', 0.012, d, 0.06, 'vol', 1.0 - i * 0.09))
+            parts.append(self.silence(0.075))
+        squeal = self.voice(0.22, base * 1.25, [(0.4, 300), (1.0, 100)], breath=0.3,
+                            vowel=(1200, 2800, 4300))
+        parts.append(self.fx(squeal, 'fade', 'q', 0.03, 0.22, 0.12, 'vol', 0.7))
         return self.seq(parts)
 
     def gulp(self):
@@ -281,15 +337,18 @@ def recipes(s):
     r['Mask.mp3'] = lambda: s.tone(0.7, 'triangle', '330-300', 'tremolo', 5, 50, 'lowpass',
                                    1200, 'fade', 'q', 0.08, 0.7, 0.3)
     r['ooch_04.mp3'] = lambda: s.speak('Ooh!', pitch=70, speed=110)
-    r['BabyCry.mp3'] = lambda: s.seq([s.cry(1.2, 560), s.silence(0.1), s.cry(1.0, 600)])
-    r['babyCry1.mp3'] = lambda: s.cry(1.3, 540)
-    r['crying-10.mp3'] = lambda: s.cry(1.4, 500)
-    r['crying-18.mp3'] = lambda: s.cry(1.5, 580)
+    r['BabyCry.mp3'] = lambda: s.seq([s.cry(1.3, 470), s.silence(0.15), s.cry(1.1, 500)])
+    r['babyCry1.mp3'] = lambda: s.cry(1.3, 450)
+    r['crying-10.mp3'] = lambda: s.cry(1.4, 430)
+    r['crying-18.mp3'] = lambda: s.cry(1.5, 480)
     r['laughs-50.mp3'] = lambda: s.laugh(5, 540)
     r['babytalk2.mp3'] = lambda: s.speak('ga ga, goo!', voice='en+f4', pitch=95, speed=140)
+    # a pleased coo, "ooh-aah", in the same baby voice
     r['babycleaning.mp3'] = lambda: s.seq([
-        s.tone(0.35, 'sine', '600-900', 'tremolo', 6, 30, 'fade', 'q', 0.04, 0.35, 0.12),
-        s.tone(0.4, 'sine', '900-700', 'tremolo', 6, 30, 'fade', 'q', 0.04, 0.4, 0.2)])
+        s.fx(s.voice(0.34, 420, [(0.5, 350), (1.0, 250)], breath=0.3,
+                     vowel=(600, 1300, 3500)), 'fade', 'q', 0.06, 0.34, 0.1),
+        s.fx(s.voice(0.42, 470, [(0.3, 150), (1.0, -300)], breath=0.3),
+             'fade', 'q', 0.04, 0.42, 0.22)])
     r['Toy_1.wav'] = lambda: s.seq([s.tone(0.14, 'square', '900-1400', 'lowpass', 3000,
                                            'fade', 'q', 0.005, 0.14, 0.05), s.silence(0.05),
                                     s.tone(0.14, 'square', '1400-900', 'lowpass', 3000,
@@ -306,6 +365,10 @@ def recipes(s):
     return r
 
 
+BABY_VOICE = {'BabyCry.mp3', 'babyCry1.mp3', 'crying-10.mp3', 'crying-18.mp3', 'laughs-50.mp3',
+              'babycleaning.mp3'}
+
+
 def write_all(out, only=None):
     root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(
         os.path.abspath(__file__)))))
@@ -320,7 +383,11 @@ def write_all(out, only=None):
             raw = make()
             fin = s.tmp('final')
             music = name in ('MainSound.mp3', 'Twinkle Twinkle Full Mix w cheer.mp3')
-            _finish(raw, fin, level=-4.0 if music else -3.0, fade_out=0.3 if music else 0.02)
+            # the baby's crying and laughing stay a little below the other effects, so a
+            # cry that repeats every 2 s is never startling
+            baby = name in BABY_VOICE
+            _finish(raw, fin, loudness=-22.0 if music else (-24.0 if baby else -20.0),
+                    fade_out=0.3 if music else 0.02)
             _encode(fin, os.path.join(out, name))
     finally:
         shutil.rmtree(work)
