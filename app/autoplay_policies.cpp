@@ -153,7 +153,7 @@ std::optional<AutoplayMove> hospitalVisit(Hospital_Screen& screen) {
     switch (screen.steps.current()) {
         case kScan:
             if (screen.scanProbe && screen.scanProbe->tag() == 2)
-                return rubOver(centreOf(screen.gelSpread) + Vec2(50 * screen.xFactor, 0));
+                return rubOver(centreOf(screen.gelSpread) + Vec2(50 * screen.minFactor, 0));
             break;
         case kWipe:
             if (screen.napkin && screen.napkin->tag() == 2)

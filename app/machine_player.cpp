@@ -60,7 +60,8 @@ void collectTargets(const Ref<Node>& node, std::vector<Vec2>& points, Size windo
 // The picture a hint starts at: the hand sits beside what it points at, so the nearest
 // picture that can be picked up, else the smallest one under `point`, else the nearest one
 // close by, is what a child would take. The hand itself and full-window pictures are not
-// candidates.
+// candidates. "Close" is a design distance times `minFactor`: on a big window the hand sits
+// as far from its picture, in design points, as on the design's own.
 std::optional<Vec2> pictureNear(Harness& harness, const ScreenBase& screen, Vec2 point) {
     struct Candidate {
         Vec2 centre;
@@ -92,15 +93,16 @@ std::optional<Vec2> pictureNear(Harness& harness, const ScreenBase& screen, Vec2
     };
     visit(harness.director().runningScene());
     // Screens tag what can be picked up with 1: the nearest such picture comes first.
+    const float scale = screen.minFactor;
     const Candidate* best = nullptr;
     for (const auto& c : candidates)
-        if (c.pickable && c.distance < 200 && (!best || c.distance < best->distance)) best = &c;
+        if (c.pickable && c.distance < 200 * scale && (!best || c.distance < best->distance)) best = &c;
     if (best) return best->centre;
     for (const auto& c : candidates)
         if (c.under && (!best || c.area < best->area)) best = &c;
     if (best) return best->centre;
     for (const auto& c : candidates)
-        if (c.distance < 150 && (!best || c.distance < best->distance)) best = &c;
+        if (c.distance < 150 * scale && (!best || c.distance < best->distance)) best = &c;
     if (best) return best->centre;
     return std::nullopt;
 }
@@ -344,7 +346,9 @@ class Autoplayer {
         move.to = hint.to;
         float length = std::hypot(hint.to.x - hint.from.x, hint.to.y - hint.from.y);
         Vec2 picture = pictureNear(harness_, screen, hint.from).value_or(hint.from);
-        if (length < 60) {
+        // The hand's short nudges are design lengths times `minFactor`: on a big window a
+        // nudge is longer in pixels and is still a tap.
+        if (length < 60 * screen.minFactor) {
             // A hand that points at one place asks for a tap there, or on the picture by it.
             move.kind = AutoplayMove::Kind::Tap;
             if (attempt_ % 2 == 1) move.from = picture;

@@ -8,6 +8,7 @@
 #include "app/script.hpp"
 #include "app/session.hpp"
 #include "app/window_runner.hpp"
+#include "engine/core/allocator.hpp"
 #include "engine/random/random.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/settings/settings.hpp"
@@ -56,6 +57,7 @@ std::string screenList() {
 }  // namespace
 
 int run(std::span<const std::string_view> args, Streams streams) {
+    memory::returnLargeBlocksToTheSystem();
     std::ostream& err = streams.err;
     ParsedOptions parsed = parseOptions(args);
     if (auto* problem = std::get_if<OptionsError>(&parsed))

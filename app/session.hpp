@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -38,6 +39,8 @@ struct SessionSetup {
     std::optional<double> maxSeconds;   // game seconds
     std::optional<MachinePlay> machine; // autoplay and/or the monkey, instead of a script
     int childIndex = 1;                 // the baby chosen before the first screen: 1 boy, 2 girl
+    // Called once, when the first frame has been drawn and shown (benchmarks time start-up).
+    std::function<void()> firstFrameShown;
 };
 
 // What a run did, for the headless runner's closing line.

@@ -3,6 +3,11 @@
 #include <GLES2/gl2.h>
 #include <SDL.h>
 
+#include <chrono>
+#include <functional>
+#include <future>
+#include <utility>
+
 #include "engine/audio/audio.hpp"
 #include "engine/core/director.hpp"
 #include "engine/core/log.hpp"
@@ -25,12 +30,28 @@ constexpr double kLongestCatchUpSeconds = 0.25;
 // then so a long game does not grow without end.
 constexpr size_t kKeptEvents = 10000;
 
+void installSound(std::unique_ptr<SdlAudioBackend> sound, const std::string& error) {
+    if (sound)
+        Audio::instance().joinBackend(std::move(sound));
+    else
+        log::warn("no sound: " + error + "; the game plays silent");
+}
+
 class WindowPlatform : public RunnerPlatform, public PlatformEventSink {
   public:
-    WindowPlatform(std::unique_ptr<SdlWindow> window, std::unique_ptr<GlRenderer> renderer)
-        : window_(std::move(window)), renderer_(std::move(renderer)), input_(window_->points()) {
+    WindowPlatform(std::unique_ptr<SdlWindow> window, std::unique_ptr<GlRenderer> renderer,
+                   std::function<void()> firstFrameShown)
+        : window_(std::move(window)),
+          renderer_(std::move(renderer)),
+          input_(window_->points()),
+          firstFrameShown_(std::move(firstFrameShown)) {
         frameTicks_ = SDL_GetPerformanceFrequency() / 60;
         nextFrame_ = SDL_GetPerformanceCounter();
+    }
+
+    ~WindowPlatform() override {
+        // A device still opening is waited for and closed again, before SDL goes.
+        if (sound_.valid()) sound_.get();
     }
 
     Size windowSize() const override { return window_->points(); }
@@ -38,6 +59,8 @@ class WindowPlatform : public RunnerPlatform, public PlatformEventSink {
     void afterFrame() override {
         draw();
         window_->present();
+        if (firstFrameShown_) std::exchange(firstFrameShown_, nullptr)();
+        startOrJoinSound();
         readEvents();
         // While minimised nothing is drawn or stepped; wait for the window to come back.
         while (input_.inBackground() && !Director::instance().isEndRequested()) {
@@ -85,6 +108,25 @@ class WindowPlatform : public RunnerPlatform, public PlatformEventSink {
         renderer_->endFrame();
     }
 
+    // The sound device opens on a thread of its own once the first frame is shown: opening
+    // it takes a tenth of a second where there is no sound card, which the first frame need
+    // not wait for. The backend joins the game on this thread when it is ready.
+    void startOrJoinSound() {
+        if (!soundStarted_) {
+            soundStarted_ = true;
+            sound_ = std::async(std::launch::async, [this] {
+                auto sound = SdlAudioBackend::create(&soundError_);
+                // SDL keeps its error text per thread; a thread it did not make frees it here.
+                SDL_TLSCleanup();
+                return sound;
+            });
+            return;
+        }
+        if (!sound_.valid() || sound_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        installSound(sound_.get(), soundError_);
+    }
+
     void readEvents() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) input_.handle(event, *this);
@@ -105,6 +147,10 @@ class WindowPlatform : public RunnerPlatform, public PlatformEventSink {
     std::unique_ptr<SdlWindow> window_;
     std::unique_ptr<GlRenderer> renderer_;
     SdlInput input_;
+    std::function<void()> firstFrameShown_;
+    bool soundStarted_ = false;
+    std::future<std::unique_ptr<SdlAudioBackend>> sound_;
+    std::string soundError_;  // written by the opening thread, read after it is done
     Uint64 frameTicks_ = 0;
     Uint64 nextFrame_ = 0;
 };
@@ -128,15 +174,9 @@ int runWindow(const Options& options, const SessionSetup& setup, std::ostream& e
         return 1;
     }
 
-    auto sound = SdlAudioBackend::create(&error);
-    if (sound)
-        Audio::instance().setBackend(std::move(sound));
-    else
-        log::warn("no sound: " + error + "; the game plays silent");
-
     int status;
     {
-        WindowPlatform platform(std::move(window), std::move(renderer));
+        WindowPlatform platform(std::move(window), std::move(renderer), setup.firstFrameShown);
         status = runSession(platform, setup, err);
     }
     // Back to silence before SDL goes; the GL objects went with the platform, while its

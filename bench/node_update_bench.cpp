@@ -2,7 +2,8 @@
 // sequence of moves, scales, rotations and fades, stepped one 1/60 s frame at a time.
 //
 // Baselines measured in the same run: the same 500 sprites with no actions (what a frame
-// costs when nothing moves), and a plain loop that updates 500 structs with the same
+// costs when nothing moves: no node is ticked at all), the same sprites each waiting in a
+// long delay (every node ticked, nothing changed: the engine's own cost per ticking node), and a plain loop that updates 500 structs with the same
 // arithmetic the tweens do (what the work costs without the engine's machinery). The
 // ratios are printed after the table.
 #include <benchmark/benchmark.h>
@@ -26,8 +27,11 @@ using namespace cradle;
 constexpr int kNodes = 500;
 constexpr double kFrame = 1.0 / 60;
 
-// A fresh director showing a scene of `kNodes` sprites, with or without actions.
-void buildScene(bool withActions) {
+enum class Work { None, Waiting, Moving };
+
+// A fresh director showing a scene of `kNodes` sprites: idle, waiting in a delay, or each
+// running a loop of moves, scales, turns and fades.
+void buildScene(Work work) {
     Director& director = Director::instance();
     director.reset();
     auto scene = Scene::create();
@@ -37,7 +41,11 @@ void buildScene(bool withActions) {
         auto sprite = Sprite::createWithTexture(texture);
         sprite->setPosition(static_cast<float>(i % 25) * 24, static_cast<float>(i / 25) * 50);
         scene->addChild(sprite);
-        if (!withActions) continue;
+        if (work == Work::None) continue;
+        if (work == Work::Waiting) {
+            sprite->runAction(act::delay(1e9));
+            continue;
+        }
         // Lengths vary from node to node so steps do not all end in the same frame.
         double pace = 0.8 + 0.01 * (i % 40);
         sprite->runAction(act::repeatForever(act::sequence({
@@ -56,7 +64,7 @@ void buildScene(bool withActions) {
 }
 
 void BM_SceneOf500SpritesWithActions(benchmark::State& state) {
-    buildScene(true);
+    buildScene(Work::Moving);
     for (auto _ : state) Director::instance().stepFrame();
     state.counters["ns_per_node"] = benchmark::Counter(
         static_cast<double>(kNodes),
@@ -66,11 +74,18 @@ void BM_SceneOf500SpritesWithActions(benchmark::State& state) {
 BENCHMARK(BM_SceneOf500SpritesWithActions)->Unit(benchmark::kMicrosecond);
 
 void BM_SceneOf500SpritesIdle(benchmark::State& state) {
-    buildScene(false);
+    buildScene(Work::None);
     for (auto _ : state) Director::instance().stepFrame();
     Director::instance().reset();
 }
 BENCHMARK(BM_SceneOf500SpritesIdle)->Unit(benchmark::kMicrosecond);
+
+void BM_SceneOf500SpritesWaiting(benchmark::State& state) {
+    buildScene(Work::Waiting);
+    for (auto _ : state) Director::instance().stepFrame();
+    Director::instance().reset();
+}
+BENCHMARK(BM_SceneOf500SpritesWaiting)->Unit(benchmark::kMicrosecond);
 
 // The same changes done by hand: each struct runs the same seven-step loop.
 struct Plain {
@@ -164,7 +179,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     auto& m = reporter.micros;
     const std::string busy = "BM_SceneOf500SpritesWithActions", idle = "BM_SceneOf500SpritesIdle",
-                      plain = "BM_PlainLoopOver500Structs";
+                      plain = "BM_PlainLoopOver500Structs", waiting = "BM_SceneOf500SpritesWaiting";
     if (m.count(busy) && m.count(plain) && m.count(idle)) {
         std::printf(
             "\n500 sprites with actions: %.1f us per frame (%.0f ns per sprite), %.2f%% of a 1/60 "
@@ -173,6 +188,10 @@ int main(int argc, char** argv) {
         std::printf("ratio to the plain loop over 500 structs (%.2f us): %.1fx\n", m[plain],
                     m[busy] / m[plain]);
         std::printf("the same sprites without actions: %.2f us per frame\n", m[idle]);
+        if (m.count(waiting))
+            std::printf("the same sprites each waiting in a delay: %.2f us per frame (%.0f ns per "
+                        "ticking node)\n",
+                        m[waiting], m[waiting] * 1000 / kNodes);
     }
     benchmark::Shutdown();
     return 0;

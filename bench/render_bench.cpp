@@ -15,6 +15,10 @@
 //                          the bare loop (with llvmpipe much of it is the driver's own
 //                          vertex work, which runs on the submitting thread)
 //
+// Each of the comparisons runs twice: /SharedPicture, every sprite showing one picture (the
+// best case for batching), and /PicturePerSprite, every sprite its own picture, as on the
+// game's screens, where the bare loop binds each picture and draws each quad on its own.
+//
 // Frames go into an offscreen render target; with Mesa's llvmpipe the "GPU" is the CPU,
 // so the frame times are mostly rasterisation and the ratio is what matters.
 #include <GLES2/gl2.h>
@@ -58,7 +62,8 @@ float spriteDegrees(int i) {
 }
 
 // A round badge with soft, transparent corners, like most of the game's pictures.
-Image badgePicture() {
+// `tint` tells the pictures of a picture-per-sprite scene apart.
+Image badgePicture(int tint = 0) {
     Image image;
     image.width = image.height = kSpriteSize;
     for (int y = 0; y < kSpriteSize; ++y) {
@@ -67,7 +72,8 @@ Image badgePicture() {
             float alpha = std::clamp(64 - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f);
             image.rgba.insert(image.rgba.end(),
                               {static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 2),
-                               200, static_cast<std::uint8_t>(alpha * 255)});
+                               static_cast<std::uint8_t>(200 - tint % 200),
+                               static_cast<std::uint8_t>(alpha * 255)});
         }
     }
     return image;
@@ -108,12 +114,14 @@ void main() { gl_FragColor = texture2D(u_texture, v_texCoord); }
 
 class BareLoop {
 public:
-    bool start(const Image& background, const Image& badge, std::string* error) {
+    bool start(const Image& background, const Image& badge, const std::vector<Image>& badges,
+               std::string* error) {
         program_ = GlProgram::create(kBareVertex, kBareFragment,
                                      {{0, "a_position"}, {1, "a_texCoord"}}, error);
         if (!program_) return false;
         backgroundTexture_ = upload(background);
         badgeTexture_ = upload(badge);
+        for (const Image& each : badges) badgeTextures_.push_back(upload(each));
         glGenBuffers(1, &vertexBuffer_);
         glGenBuffers(1, &indexBuffer_);
         std::vector<GLushort> indices;
@@ -129,11 +137,13 @@ public:
     ~BareLoop() {
         glDeleteTextures(1, &backgroundTexture_);
         glDeleteTextures(1, &badgeTexture_);
+        glDeleteTextures(static_cast<GLsizei>(badgeTextures_.size()), badgeTextures_.data());
         glDeleteBuffers(1, &vertexBuffer_);
         glDeleteBuffers(1, &indexBuffer_);
     }
 
-    void drawFrame() {
+    // With `picturePerSprite`, sprite i shows picture i: one bind and one draw each.
+    void drawFrame(bool picturePerSprite = false) {
         vertices_.clear();
         corner(0, 0, 0, 1);
         corner(kWidth, 0, 1, 1);
@@ -170,9 +180,17 @@ public:
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         glBindTexture(GL_TEXTURE_2D, backgroundTexture_);
         glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT, nullptr);
-        glBindTexture(GL_TEXTURE_2D, badgeTexture_);
-        glDrawElements(GL_TRIANGLES, kSprites * 6, GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(6 * sizeof(GLushort)));
+        if (!picturePerSprite) {
+            glBindTexture(GL_TEXTURE_2D, badgeTexture_);
+            glDrawElements(GL_TRIANGLES, kSprites * 6, GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>(6 * sizeof(GLushort)));
+            return;
+        }
+        for (int i = 0; i < kSprites; ++i) {
+            glBindTexture(GL_TEXTURE_2D, badgeTextures_[static_cast<size_t>(i)]);
+            glDrawElements(GL_TRIANGLES, 6, GL_UNSIGNED_SHORT,
+                           reinterpret_cast<const void*>((i + 1) * 6 * sizeof(GLushort)));
+        }
     }
 
 private:
@@ -200,6 +218,7 @@ private:
 
     std::unique_ptr<GlProgram> program_;
     GLuint backgroundTexture_ = 0, badgeTexture_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
+    std::vector<GLuint> badgeTextures_;
     std::vector<float> vertices_;
 };
 
@@ -211,6 +230,8 @@ struct Setting {
     std::unique_ptr<GlRenderer> renderer;
     std::unique_ptr<BareLoop> bare;
     Ref<Scene> scene;
+    // The same sprites, each with a picture of its own; drawn directly, never run.
+    Ref<Scene> picturePerSpriteScene;
     std::vector<Ref<Sprite>> sprites;
     std::string error;
 
@@ -226,8 +247,10 @@ struct Setting {
         renderer = GlRenderer::create(&error);
         if (!renderer) return;
         Image background = backgroundPicture(), badge = badgePicture();
+        std::vector<Image> badges;
+        for (int i = 0; i < kSprites; ++i) badges.push_back(badgePicture(i));
         bare = std::make_unique<BareLoop>();
-        if (!bare->start(background, badge, &error)) return;
+        if (!bare->start(background, badge, badges, &error)) return;
 
         Director& director = Director::instance();
         director.reset();
@@ -246,6 +269,18 @@ struct Setting {
             sprites.push_back(sprite);
         }
         director.runWithScene(scene);
+
+        picturePerSpriteScene = Scene::create();
+        auto sharedBackground = Sprite::createWithTexture(backgroundSprite->texture());
+        sharedBackground->setAnchorPoint({0, 0});
+        picturePerSpriteScene->addChild(sharedBackground);
+        for (int i = 0; i < kSprites; ++i) {
+            auto sprite = Sprite::createWithTexture(Texture::fromImage(
+                "badge " + std::to_string(i), std::move(badges[static_cast<size_t>(i)])));
+            sprite->setPosition(spriteCentre(i));
+            sprite->setRotation(spriteDegrees(i));
+            picturePerSpriteScene->addChild(sprite);
+        }
         std::printf("render_bench: %s, %d x %d, %d sprites of %d x %d\n",
                     context->description().c_str(), kWidth, kHeight, kSprites, kSpriteSize,
                     kSpriteSize);
@@ -254,6 +289,7 @@ struct Setting {
         Director::instance().reset();
         sprites.clear();
         scene.reset();
+        picturePerSpriteScene.reset();
         bare.reset();
         renderer.reset();
         target.reset();
@@ -266,9 +302,12 @@ struct Setting {
         target->bind();
         return true;
     }
-    void submitRendererFrame() {
+    void submitRendererFrame(bool picturePerSprite = false) {
         renderer->beginFrame({kWidth, kHeight}, kWidth, kHeight, {0, 0, 0, 255});
-        Director::instance().draw(*renderer);
+        if (picturePerSprite)
+            picturePerSpriteScene->visit(*renderer, Affine::identity());
+        else
+            Director::instance().draw(*renderer);
         renderer->endFrame();
     }
 };
@@ -309,16 +348,16 @@ void BM_BareGlesFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BareGlesFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_RendererVsBare(benchmark::State& state) {
+void BM_RendererVsBare(benchmark::State& state, bool picturePerSprite) {
     Setting& s = setting();
     if (!s.ready(state)) return;
     double rendererTotal = 0, bareTotal = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
-        s.submitRendererFrame();
+        s.submitRendererFrame(picturePerSprite);
         glFinish();
         auto middle = std::chrono::steady_clock::now();
-        s.bare->drawFrame();
+        s.bare->drawFrame(picturePerSprite);
         glFinish();
         auto end = std::chrono::steady_clock::now();
         rendererTotal += seconds(middle - start);
@@ -329,8 +368,16 @@ void BM_RendererVsBare(benchmark::State& state) {
     state.counters["renderer_ms"] = rendererTotal / frames * 1e3;
     state.counters["bare_ms"] = bareTotal / frames * 1e3;
     state.counters["ratio"] = rendererTotal / bareTotal;
+    state.counters["draw_calls"] = s.renderer->frameStats().drawCalls;
 }
-BENCHMARK(BM_RendererVsBare)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_RendererVsBare, SharedPicture, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(3.0);
+BENCHMARK_CAPTURE(BM_RendererVsBare, PicturePerSprite, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(3.0);
 
 void BM_SceneWalk(benchmark::State& state) {
     Setting& s = setting();
@@ -367,17 +414,17 @@ void BM_UpdateAndSubmit(benchmark::State& state) {
 }
 BENCHMARK(BM_UpdateAndSubmit)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
-void BM_SubmitVsBare(benchmark::State& state) {
+void BM_SubmitVsBare(benchmark::State& state, bool picturePerSprite) {
     Setting& s = setting();
     if (!s.ready(state)) return;
     double renderer = 0, bare = 0;
     for (auto _ : state) {
         double start = threadCpuSeconds();
-        s.submitRendererFrame();
+        s.submitRendererFrame(picturePerSprite);
         double rendererFrame = threadCpuSeconds() - start;
         glFinish();
         start = threadCpuSeconds();
-        s.bare->drawFrame();
+        s.bare->drawFrame(picturePerSprite);
         double bareFrame = threadCpuSeconds() - start;
         glFinish();
         renderer += rendererFrame;
@@ -388,8 +435,14 @@ void BM_SubmitVsBare(benchmark::State& state) {
     state.counters["renderer_us"] = renderer / frames * 1e6;
     state.counters["bare_us"] = bare / frames * 1e6;
     state.counters["ratio"] = renderer / bare;
+    state.counters["draw_calls"] = s.renderer->frameStats().drawCalls;
 }
-BENCHMARK(BM_SubmitVsBare)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_SubmitVsBare, SharedPicture, false)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_SubmitVsBare, PicturePerSprite, true)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseManualTime();
 
 }  // namespace
 }  // namespace cradle

@@ -1,78 +1,253 @@
-// Screen switches and simulation speed.
+// What a player waits for on every written screen, each against a baseline measured in the
+// same run.
 //
-// Switch: the cost of `SceneManager::openByName` for a screen plus the frame that makes it
-// the running scene (texture purge, build, layout, first actions), for each screen that is
-// built. Baseline in the same run: switching to a bare scene with one sprite, which is
-// the director's own share of a switch.
+//   Switch/<screen>     from the level menu to the screen and back: purge, build, decode,
+//                       upload and the first frame drawn (glFinish), as the window shows it;
+//                       `cold_*` the way in with none of the screen's pictures kept from
+//                       before (a first visit), `there_*` the way in again right after
+//                       (a second visit), `back_*` the return to the level menu (median
+//                       and worst of the iterations), `frame_ms` a later frame.
+//   Switch/BareScene    baseline: purge and a scene of one small picture, drawn the same way.
+//   Frame/<screen>      game-thread CPU per frame once the screen runs: the director's
+//                       frame (`update_us`) and the draw submission (`submit_us`, no
+//                       glFinish), medians; `walk_us` the scene walk alone; draw calls
+//                       and quads per frame.
+//   Frame/BareScene     baseline: the same for a scene of one picture.
+//   Simulate/<screen>   headless speed: one hour of game time on the screen, nothing drawn,
+//                       in game seconds per wall second.
+//   Simulate/BareScene  baseline: the same hour on a scene of one picture.
 //
-// Simulation: game seconds the headless runner plays per wall second on the bedtime
-// screen with its crying, swinging and blinking running (no drawing); real time is 1.
+// A table at the end gives every figure per screen with its ratio to the baseline.
+// Frames go into an offscreen target; with Mesa's llvmpipe the "GPU" is the CPU.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
-#include "engine/audio/audio.hpp"
+#include "bench/support/bench_stage.hpp"
 #include "engine/core/director.hpp"
 #include "engine/core/sprite.hpp"
-#include "engine/settings/settings.hpp"
-#include "engine/trace/trace.hpp"
-#include "screens/screens.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/resources/texture.hpp"
 #include "shell/scene_manager.hpp"
 
 namespace {
 
 using namespace cradle;
+using bench::median;
 
-void freshEngine() {
-    Director::instance().reset();
-    Audio::instance().reset();
-    Settings::instance().close();
-    static bool registered = false;
-    if (!registered) {
-        registerScreens();
-        registered = true;
-    }
+const std::string kBare = "BareScene";
+const std::string kMenu = "LevelScreen";
+
+bench::OffscreenStage& stage() {
+    static bench::OffscreenStage shared;
+    return shared;
 }
 
-void BM_SwitchToScreen(benchmark::State& state, const std::string& name) {
-    freshEngine();
-    SceneManager::openByName("LevelScreen");
-    for (auto _ : state) {
-        SceneManager::openByName(name);
-        Director::instance().stepFrame();
-    }
-    Director::instance().reset();
+struct Figures {
+    double coldMedian = 0, coldMax = 0;
+    double thereMedian = 0, thereMax = 0, backMedian = 0, backMax = 0, frame = 0;
+    double updateMicros = 0, submitMicros = 0, walkMicros = 0, pictureMegabytes = 0;
+    int drawCalls = 0, quads = 0;
+    double gameSecondsPerWallSecond = 0;
+};
+std::map<std::string, Figures>& figures() {
+    static std::map<std::string, Figures> all;
+    return all;
 }
 
-void BM_SwitchToBareScene(benchmark::State& state) {
-    freshEngine();
-    for (auto _ : state) {
+// Opens `name` the way a button does (or, for the baseline, shows a bare scene after the
+// same purge) and steps the frame that makes it the running scene.
+void open(const std::string& name) {
+    if (name == kBare) {
+        TextureCache::instance().purgeAll();
         auto scene = Scene::create();
         scene->addChild(Sprite::create("BT_Back.png"));
         Director::instance().replaceScene(scene);
-        Director::instance().stepFrame();
+    } else {
+        SceneManager::openByName(name);
     }
-    Director::instance().reset();
+    Director::instance().stepFrame();
 }
 
-void BM_SimulateBedtimeSecond(benchmark::State& state) {
-    freshEngine();
-    SceneManager::openByName("Baby_Sleeping_Screen");
-    for (auto _ : state) Director::instance().advance(1.0);
-    // One iteration is one second of game time.
-    state.counters["game_s_per_wall_s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    Director::instance().reset();
+double timedSwitch(const std::string& name) {
+    double start = bench::wallSeconds();
+    open(name);
+    stage().drawFrame();
+    stage().finish();
+    return bench::wallSeconds() - start;
 }
 
-BENCHMARK(BM_SwitchToBareScene)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SwitchToScreen, LevelScreen, std::string("LevelScreen"))->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SwitchToScreen, Baby_Sleeping_Screen, std::string("Baby_Sleeping_Screen"))
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_SwitchToScreen, Baby_DressUp_Screen, std::string("Baby_DressUp_Screen"))
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SimulateBedtimeSecond)->Unit(benchmark::kMicrosecond);
+bool stageReady(benchmark::State& state) {
+    if (stage().ready()) return true;
+    state.SkipWithError(("no offscreen GL: " + stage().error()).c_str());
+    return false;
+}
+
+void BM_Switch(benchmark::State& state, const std::string& name) {
+    if (!stageReady(state)) return;
+    bench::freshGame();
+    timedSwitch(kMenu);
+    std::vector<double> cold, there, back, frames;
+    for (auto _ : state) {
+        // A first visit: nothing of the screen's is kept from earlier ones.
+        TextureCache::instance().releaseKept();
+        double seconds = timedSwitch(name);
+        cold.push_back(seconds);
+        state.SetIterationTime(seconds);
+        Director::instance().stepFrame();
+        double start = bench::wallSeconds();
+        stage().drawFrame();
+        stage().finish();
+        frames.push_back(bench::wallSeconds() - start);
+        back.push_back(timedSwitch(kMenu));
+        there.push_back(timedSwitch(name));
+        back.push_back(timedSwitch(kMenu));
+    }
+    Figures& f = figures()[name];
+    f.coldMedian = median(cold) * 1e3;
+    f.coldMax = bench::maximum(cold) * 1e3;
+    f.thereMedian = median(there) * 1e3;
+    f.thereMax = bench::maximum(there) * 1e3;
+    f.backMedian = median(back) * 1e3;
+    f.backMax = bench::maximum(back) * 1e3;
+    f.frame = median(frames) * 1e3;
+    state.counters["cold_median_ms"] = f.coldMedian;
+    state.counters["cold_max_ms"] = f.coldMax;
+    state.counters["there_median_ms"] = f.thereMedian;
+    state.counters["there_max_ms"] = f.thereMax;
+    state.counters["back_median_ms"] = f.backMedian;
+    state.counters["back_max_ms"] = f.backMax;
+    state.counters["frame_ms"] = f.frame;
+    bench::freshGame();
+}
+
+void BM_Frame(benchmark::State& state, const std::string& name) {
+    if (!stageReady(state)) return;
+    bench::freshGame();
+    open(name);
+    // Past the first second: pictures uploaded, the first animations under way.
+    for (int i = 0; i < 60; ++i) {
+        Director::instance().stepFrame();
+        stage().drawFrame();
+        stage().finish();
+    }
+    std::vector<double> update, submit, walk;
+    NullCanvas nothing;
+    for (auto _ : state) {
+        double start = bench::threadCpuSeconds();
+        Director::instance().stepFrame();
+        double middle = bench::threadCpuSeconds();
+        stage().drawFrame();
+        double end = bench::threadCpuSeconds();
+        Director::instance().draw(nothing);
+        double walked = bench::threadCpuSeconds();
+        update.push_back(middle - start);
+        submit.push_back(end - middle);
+        walk.push_back(walked - end);
+        state.SetIterationTime(end - start);
+        // The GPU's work is not the game thread's; wait for it outside the measurement.
+        stage().finish();
+    }
+    Figures& f = figures()[name];
+    f.updateMicros = median(update) * 1e6;
+    f.submitMicros = median(submit) * 1e6;
+    f.walkMicros = median(walk) * 1e6;
+    f.drawCalls = stage().renderer().frameStats().drawCalls;
+    f.pictureMegabytes = static_cast<double>(TextureCache::instance().pixelBytes()) / (1 << 20);
+    f.quads = stage().renderer().frameStats().quads;
+    state.counters["update_us"] = f.updateMicros;
+    state.counters["submit_us"] = f.submitMicros;
+    state.counters["walk_us"] = f.walkMicros;
+    state.counters["draw_calls"] = f.drawCalls;
+    state.counters["quads"] = f.quads;
+    bench::freshGame();
+}
+
+void BM_Simulate(benchmark::State& state, const std::string& name) {
+    bench::freshGame();
+    open(name);
+    constexpr double kMinute = 60;
+    double start = bench::wallSeconds();
+    for (auto _ : state) Director::instance().advance(kMinute);
+    double elapsed = bench::wallSeconds() - start;
+    Figures& f = figures()[name];
+    f.gameSecondsPerWallSecond = kMinute * static_cast<double>(state.iterations()) / elapsed;
+    state.counters["game_s_per_wall_s"] = f.gameSecondsPerWallSecond;
+    bench::freshGame();
+}
+
+void registerAll(const std::vector<std::string>& screens) {
+    std::vector<std::string> all{kBare};
+    all.insert(all.end(), screens.begin(), screens.end());
+    for (const auto& name : all) {
+        if (name != kMenu)
+            benchmark::RegisterBenchmark(("Switch/" + name).c_str(), BM_Switch, name)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(40);
+    }
+    for (const auto& name : all)
+        benchmark::RegisterBenchmark(("Frame/" + name).c_str(), BM_Frame, name)
+            ->Unit(benchmark::kMicrosecond)
+            ->UseManualTime()
+            ->Iterations(600);
+    // An hour of game time each: 60 iterations of a minute.
+    for (const auto& name : all)
+        benchmark::RegisterBenchmark(("Simulate/" + name).c_str(), BM_Simulate, name)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(60);
+}
+
+double ratio(double value, double baseline) { return baseline > 0 ? value / baseline : 0; }
+
+void printTable(const std::vector<std::string>& screens) {
+    auto& all = figures();
+    if (!all.count(kBare)) return;
+    const Figures& bare = all[kBare];
+    double bareCpu = bare.updateMicros + bare.submitMicros;
+    std::printf("\n%s\n", stage().description().c_str());
+    std::printf("baseline, a scene of one picture: switch %.2f ms (worst %.2f), frame CPU "
+                "%.1f us, %.0fk game s per wall s\n",
+                bare.coldMedian, bare.coldMax, bareCpu, bare.gameSecondsPerWallSecond / 1e3);
+    std::printf("%-21s %15s %6s %15s %15s %8s %11s %8s %6s %9s %6s %7s\n", "screen",
+                "first ms (max)", "x bare", "again ms (max)", "back ms (max)", "frame ms",
+                "draws/quads", "cpu us", "x bare", "k game/s", "x bare", "pict MB");
+    for (const auto& name : screens) {
+        if (!all.count(name)) continue;
+        const Figures& f = all[name];
+        double cpu = f.updateMicros + f.submitMicros;
+        char cold[32] = "-", versus[16] = "-", there[32] = "-", back[32] = "-", frame[16] = "-";
+        if (name != kMenu) {
+            std::snprintf(cold, sizeof cold, "%6.2f (%6.2f)", f.coldMedian, f.coldMax);
+            std::snprintf(versus, sizeof versus, "%.1f", ratio(f.coldMedian, bare.coldMedian));
+            std::snprintf(there, sizeof there, "%6.2f (%6.2f)", f.thereMedian, f.thereMax);
+            std::snprintf(back, sizeof back, "%6.2f (%6.2f)", f.backMedian, f.backMax);
+            std::snprintf(frame, sizeof frame, "%.2f", f.frame);
+        }
+        char draws[24];
+        std::snprintf(draws, sizeof draws, "%d/%d", f.drawCalls, f.quads);
+        std::printf("%-21s %15s %6s %15s %15s %8s %11s %8.1f %6.1f %9.1f %6.3f %7.1f\n",
+                    name.c_str(), cold, versus, there, back, frame, draws, cpu, ratio(cpu, bareCpu),
+                    f.gameSecondsPerWallSecond / 1e3,
+                    ratio(f.gameSecondsPerWallSecond, bare.gameSecondsPerWallSecond),
+                    f.pictureMegabytes);
+    }
+    std::printf("peak resident memory of this run: %.1f MB\n",
+                static_cast<double>(bench::peakResidentBytes()) / (1 << 20));
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    std::vector<std::string> screens = bench::writtenScreens();
+    registerAll(screens);
+    benchmark::RunSpecifiedBenchmarks();
+    printTable(screens);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -39,11 +39,18 @@ bool GameApp::applicationDidFinishLaunching(const std::string& firstScreen, int 
         return SceneManager::openByName(firstScreen);
     auto menu = LevelScreen::create();
     if (!menu) return false;
+    // The first frame finds the menu's pictures decoded, as after any switch.
+    TextureCache::instance().prefetch();
     SceneManager::go(menu, "LevelScreen");
     return true;
 }
 
-void GameApp::applicationDidEnterBackground() { Director::instance().pause(); }
+void GameApp::applicationDidEnterBackground() {
+    Director::instance().pause();
+    // In the background the system may reclaim memory at any moment: the pictures kept
+    // only for a later screen go first (the ones on screen stay).
+    TextureCache::instance().releaseKept();
+}
 
 void GameApp::applicationWillEnterForeground() { Director::instance().resume(); }
 

@@ -46,10 +46,16 @@ void SceneManager::go(const Ref<Layer>& screen, const std::string& className) {
 bool SceneManager::openByName(const std::string& className) {
     auto found = registry().find(className);
     if (found == registry().end()) return false;
-    // The next screen loads its art afresh; the old screen's pictures go with it.
-    TextureCache::instance().purgeAll();
+    // The old screen's pictures go with it (the cache keeps a bounded few of them aside, so
+    // a screen visited again need not read and decode its files anew).
+    TextureCache& cache = TextureCache::instance();
+    cache.purgeAll();
     Ref<Layer> screen = found->second();
+    cache.keepWithinBudget();
     if (!screen) return false;
+    // Every picture the new screen loaded is decoded in parallel now, so its first frame
+    // finds the pixels ready.
+    cache.prefetch();
     go(screen, className);
     return true;
 }

@@ -30,6 +30,12 @@ void Audio::setBackend(std::unique_ptr<AudioBackend> backend) {
     backend_->setMusicVolume(musicVolume_);
 }
 
+void Audio::joinBackend(std::unique_ptr<AudioBackend> backend) {
+    setBackend(std::move(backend));
+    if (!music_.empty()) backend_->playMusic(music_, musicLoops_);
+    if (paused_) backend_->pauseAll();
+}
+
 void Audio::playBackgroundMusic(const std::string& file, bool loop) {
     reportIfMissing(file);
     music_ = file;
@@ -80,14 +86,21 @@ void Audio::reportIfMissing(const std::string& file) {
     resources::reportMissing(file, "sound file not found");
 }
 
-void Audio::pauseAll() { backend_->pauseAll(); }
-void Audio::resumeAll() { backend_->resumeAll(); }
+void Audio::pauseAll() {
+    paused_ = true;
+    backend_->pauseAll();
+}
+void Audio::resumeAll() {
+    paused_ = false;
+    backend_->resumeAll();
+}
 
 void Audio::reset() {
     history_.clear();
     music_.clear();
     musicLoops_ = false;
     musicVolume_ = 1.0f;
+    paused_ = false;
     reportedMissing_.clear();
 }
 

@@ -42,6 +42,12 @@ public:
     static Audio& instance();
 
     void setBackend(std::unique_ptr<AudioBackend> backend);
+    // Installs a backend that arrives while the game runs (a sound device opened after the
+    // first frame was shown) and brings it to what the game has asked for so far: the
+    // music volume, the music track (from its start; effects already over are not
+    // replayed) and the pause while the application is in the background. Nothing is
+    // recorded or traced: the requests were, when they were made.
+    void joinBackend(std::unique_ptr<AudioBackend> backend);
     AudioBackend* backend() { return backend_.get(); }
 
     void playBackgroundMusic(const std::string& file, bool loop);
@@ -71,6 +77,7 @@ private:
     std::string music_;
     bool musicLoops_ = false;
     float musicVolume_ = 1.0f;
+    bool paused_ = false;
     std::set<std::string> reportedMissing_;
 };
 

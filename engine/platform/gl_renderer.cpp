@@ -171,6 +171,10 @@ void GlRenderer::beginFrame(Size windowPoints, int pixelWidth, int pixelHeight, 
     setProjection(false);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     layout_ = Layout::None;
+    // Other GL code may have run since the last frame: nothing is taken as set.
+    boundTexture_ = 0;
+    boundIndexBuffer_ = 0;
+    appliedBlend_ = -1;
 
     clips_.clear();
     vertices_.clear();
@@ -201,7 +205,11 @@ void GlRenderer::drawQuad(const Texture& texture, const Quad& quad, BlendMode bl
     }
     // Fully transparent quads change nothing in either blend mode.
     if (quad.color.a == 0) return;
-    GLuint name = textures_->textureFor(texture);
+    std::uint64_t uploads = textures_->uploadCount();
+    GlTextureStore::Region region;
+    GLuint name = textures_->textureFor(texture, &region);
+    // An upload binds the new texture.
+    if (textures_->uploadCount() != uploads) boundTexture_ = 0;
     if (name == 0) return;
     if (name != batchTexture_ || blend != batchBlend_ ||
         vertices_.size() >= static_cast<size_t>(kMaxBatchQuads) * 4) {
@@ -210,9 +218,11 @@ void GlRenderer::drawQuad(const Texture& texture, const Quad& quad, BlendMode bl
         batchBlend_ = blend;
     }
     const Color4B& c = quad.color;
+    // A picture in an atlas page: its texture coordinates map into its place there.
     for (int corner = 0; corner < 4; ++corner) {
-        vertices_.push_back({quad.corners[corner].x, quad.corners[corner].y, quad.uv[corner].x,
-                             quad.uv[corner].y, c.r, c.g, c.b, c.a});
+        vertices_.push_back({quad.corners[corner].x, quad.corners[corner].y,
+                             region.u + quad.uv[corner].x * region.width,
+                             region.v + quad.uv[corner].y * region.height, c.r, c.g, c.b, c.a});
     }
 }
 
@@ -220,12 +230,12 @@ void GlRenderer::flush() {
     if (vertices_.empty()) return;
     useLayout(Layout::Quads);
     applyBlend(batchBlend_);
-    glBindTexture(GL_TEXTURE_2D, batchTexture_);
+    bindTexture(batchTexture_);
     // Giving the buffer new contents whole on each draw lets the driver hand out fresh storage
     // instead of waiting for the previous draw to finish reading it.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
                  vertices_.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quadIndexBuffer_);
+    bindIndexBuffer(quadIndexBuffer_);
     auto quads = static_cast<GLsizei>(vertices_.size() / 4);
     glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
     ++stats_.drawCalls;
@@ -260,7 +270,21 @@ void GlRenderer::useLayout(Layout layout) {
     }
 }
 
+void GlRenderer::bindTexture(unsigned texture) {
+    if (texture == boundTexture_) return;
+    boundTexture_ = texture;
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void GlRenderer::bindIndexBuffer(unsigned buffer) {
+    if (buffer == boundIndexBuffer_) return;
+    boundIndexBuffer_ = buffer;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffer);
+}
+
 void GlRenderer::applyBlend(BlendMode blend) {
+    if (static_cast<int>(blend) == appliedBlend_) return;
+    appliedBlend_ = static_cast<int>(blend);
     if (blend == BlendMode::Additive) {
         glBlendFunc(GL_ONE, GL_ONE);
     } else {
@@ -344,6 +368,8 @@ void GlRenderer::drawGrid(int columns, int rows, const std::function<Vertex3(int
     flush();
     std::string error;
     GlRenderTarget* target = gridTarget(&error);
+    // Making a target binds its texture.
+    boundTexture_ = 0;
     if (!target) {
         warnOnce(kGridTarget,
                  "no offscreen picture for a grid (" + error + "); its content is drawn flat");
@@ -390,7 +416,7 @@ void GlRenderer::drawGridMesh(int columns, int rows, const std::function<Vertex3
                             static_cast<float>(i) / columns, static_cast<float>(j) / rows});
         }
     }
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gridIndexBuffer_);
+    bindIndexBuffer(gridIndexBuffer_);
     if (columns != gridIndexColumns_ || rows != gridIndexRows_) {
         std::vector<GLushort> indices;
         indices.reserve(static_cast<size_t>(columns) * rows * 6);
@@ -416,7 +442,7 @@ void GlRenderer::drawGridMesh(int columns, int rows, const std::function<Vertex3
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.size() * sizeof(GridVertex)),
                  mesh.data(), GL_STREAM_DRAW);
     applyBlend(BlendMode::Normal);  // the picture is premultiplied like everything else
-    glBindTexture(GL_TEXTURE_2D, texture);
+    bindTexture(texture);
     setProjection(true);
     glDrawElements(GL_TRIANGLES, columns * rows * 6, GL_UNSIGNED_SHORT, nullptr);
     setProjection(false);

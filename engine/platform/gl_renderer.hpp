@@ -81,6 +81,8 @@ private:
     void flush();
     void useLayout(Layout layout);
     void applyBlend(BlendMode blend);
+    void bindTexture(unsigned texture);
+    void bindIndexBuffer(unsigned buffer);
     void applyScissor();
     void setProjection(bool perspective);
     void warnOnce(int which, const std::string& message);
@@ -106,6 +108,12 @@ private:
     std::vector<Vertex> vertices_;
     unsigned batchTexture_ = 0;
     BlendMode batchBlend_ = BlendMode::Normal;
+
+    // GL state as this frame last set it, so flushes skip calls that would change nothing
+    // (0 or no value: not known, set it).
+    unsigned boundTexture_ = 0;
+    unsigned boundIndexBuffer_ = 0;
+    int appliedBlend_ = -1;
 
     std::vector<Rect> clips_;
     // One target per nesting level of grids, kept between frames.

@@ -1,8 +1,10 @@
 // GPU copies of pictures, for the GL renderer.
 //
-// A picture is uploaded the first time it is drawn, from `Texture::pixels()`, with its
-// colours premultiplied by alpha (so linear filtering leaves no dark fringes and the
-// renderer blends every source the same way). The GL texture is kept in the picture's
+// A picture is uploaded the first time it is drawn, from `Texture::takePixelsForUpload()`,
+// with its colours premultiplied by alpha (so linear filtering leaves no dark fringes and
+// the renderer blends every source the same way); a picture from a file keeps no pixels
+// once uploaded. While a store exists the texture cache decodes new screens' pictures
+// ahead in its pool. The GL texture is kept in the picture's
 // `gpuData`, so it lives exactly as long as the picture: when the texture cache and the
 // last sprite let go, the GL name is queued and deleted at the start of the next frame
 // (`collect`), in the store's own context, whatever context happens to be current when
@@ -17,8 +19,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/resources/image.hpp"
+
 namespace cradle {
 
+class AtlasPage;
 class Texture;
 
 class GlTextureStore {
@@ -29,9 +34,15 @@ public:
     GlTextureStore(const GlTextureStore&) = delete;
     GlTextureStore& operator=(const GlTextureStore&) = delete;
 
+    // Where in its GL texture a picture lies, in texture coordinates (0..1, v down).
+    struct Region {
+        float u = 0, v = 0, width = 1, height = 1;
+    };
     // The GL texture of `texture`, uploaded now if it has none from this store; 0 when the
-    // picture has no pixels or is larger than the driver allows (said once per picture).
-    unsigned textureFor(const Texture& texture);
+    // picture has no pixels or is larger than the driver allows (said once per picture). A
+    // picture in an atlas page gives the page's texture (the whole page is uploaded with
+    // the first of its pictures drawn) and, in `region`, its place there.
+    unsigned textureFor(const Texture& texture, Region* region = nullptr);
 
     // Deletes the GL textures of pictures that have gone.
     void collect();
@@ -45,6 +56,10 @@ public:
     struct Names;
 
 private:
+    unsigned pageTexture(const AtlasPage& page);
+    // A new GL texture holding `image` (premultiplied RGBA), recorded as live.
+    unsigned upload(const Image& image);
+
     std::shared_ptr<Names> names_;
     int maxTextureSize_ = 0;
     std::uint64_t uploads_ = 0;

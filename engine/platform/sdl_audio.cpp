@@ -26,10 +26,12 @@ namespace {
 // While the device is probed and opened, the sound library underneath SDL (ALSA, a dozen
 // lines when there is no sound card) writes its own diagnostics straight to the process's
 // standard error. What went wrong also comes back through SDL_GetError, and the game says
-// it in one line of its own, so standard error points at /dev/null for that time.
+// it in one line of its own, so standard error points at /dev/null for that time. The
+// device may open on a thread of its own: the lock holds the game's own warnings back
+// until standard error is back.
 class QuietStandardError {
 public:
-    QuietStandardError() {
+    QuietStandardError() : writing_(log::standardErrorLock()) {
 #if defined(__unix__) || defined(__APPLE__)
         std::fflush(stderr);
         saved_ = ::dup(STDERR_FILENO);
@@ -53,6 +55,7 @@ public:
     QuietStandardError& operator=(const QuietStandardError&) = delete;
 
 private:
+    std::lock_guard<std::mutex> writing_;
     int saved_ = -1;
 };
 

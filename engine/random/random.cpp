@@ -10,13 +10,26 @@ struct State {
     std::optional<std::uint64_t> seed;
     std::mt19937 strong{1};
     std::mt19937 weak{2};
-    std::random_device device;
+    // The unseeded strong source: one generator seeded once from the system's random
+    // device (reading the device costs tens of microseconds a call, and the level menu's
+    // re-rolls ask often).
+    std::optional<std::mt19937> platform;
     std::deque<std::uint32_t> queuedStrong;
     std::deque<int> queuedWeak;
 };
 State& state() {
     static State s;
     return s;
+}
+
+std::mt19937& platformGenerator(State& s) {
+    if (!s.platform) {
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(), device(),
+                           device(), device(), device(), device()};
+        s.platform.emplace(seed);
+    }
+    return *s.platform;
 }
 }  // namespace
 
@@ -28,7 +41,7 @@ std::uint32_t strong32() {
         return value;
     }
     if (s.seed) return static_cast<std::uint32_t>(s.strong());
-    return static_cast<std::uint32_t>(s.device());
+    return static_cast<std::uint32_t>(platformGenerator(s)());
 }
 
 int crand() {

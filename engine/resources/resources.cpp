@@ -68,6 +68,22 @@ bool exists(std::string_view name) {
     return path && std::filesystem::is_regular_file(*path, error);
 }
 
+std::optional<FileStamp> stamp(std::string_view name) {
+    auto path = resolve(name);
+    if (!path) return std::nullopt;
+    std::error_code error;
+    auto status = std::filesystem::status(*path, error);
+    if (error || !std::filesystem::is_regular_file(status)) return std::nullopt;
+    FileStamp result;
+    result.path = *path;
+    result.size = std::filesystem::file_size(*path, error);
+    if (error) return std::nullopt;
+    auto written = std::filesystem::last_write_time(*path, error);
+    if (error) return std::nullopt;
+    result.writeTime = static_cast<std::int64_t>(written.time_since_epoch().count());
+    return result;
+}
+
 std::optional<std::vector<std::uint8_t>> read(std::string_view name) {
     noteLookup(name);
     auto path = resolve(name);
@@ -77,8 +93,21 @@ std::optional<std::vector<std::uint8_t>> read(std::string_view name) {
     std::ifstream in(*path, std::ios::binary);
     if (!in) return std::nullopt;
     try {
-        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
+        // One buffer of the file's size, read at once: growing it byte by byte costs a
+        // dozen reallocations for a picture and leaves holes in the heap.
+        std::vector<std::uint8_t> bytes;
+        in.seekg(0, std::ios::end);
+        auto length = static_cast<std::streamoff>(in.tellg());
+        in.seekg(0, std::ios::beg);
+        if (length > 0) {
+            bytes.resize(static_cast<size_t>(length));
+            in.read(reinterpret_cast<char*>(bytes.data()), length);
+            if (in.gcount() != length) return std::nullopt;
+        }
+        // A file that grew while it was read: take the rest too.
+        char more[4096];
+        while (in.read(more, sizeof more) || in.gcount() > 0)
+            bytes.insert(bytes.end(), more, more + in.gcount());
         if (in.bad()) return std::nullopt;
         return bytes;
     } catch (const std::ios_base::failure&) {

@@ -27,6 +27,17 @@ std::optional<std::filesystem::path> resolve(std::string_view name);
 
 bool exists(std::string_view name);
 
+// What tells one file, and one version of it, from another without reading it: where it
+// is, its size and the time it was last written.
+struct FileStamp {
+    std::filesystem::path path;
+    std::uintmax_t size = 0;
+    std::int64_t writeTime = 0;  // file-clock ticks
+    bool operator==(const FileStamp&) const = default;
+};
+// The stamp of `name`, or nothing when it is refused or not a readable file.
+std::optional<FileStamp> stamp(std::string_view name);
+
 // The bytes of the file, or nothing when it is refused, missing or unreadable.
 std::optional<std::vector<std::uint8_t>> read(std::string_view name);
 

@@ -1,20 +1,33 @@
 #include "engine/resources/texture.hpp"
 
-#include "engine/resources/resources.hpp"
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "engine/resources/atlas.hpp"
+#include "engine/resources/decode_pool.hpp"
 
 namespace cradle {
 namespace {
+
 std::uint64_t nextTextureId() {
     static std::uint64_t next = 1;
     return next++;
 }
+
 }  // namespace
 
 Texture::Texture() : id_(nextTextureId()) {}
 
+Texture::~Texture() {
+    if (job_) job_->cancel();
+}
+
 Ref<Texture> Texture::load(const std::string& name) {
     auto texture = make<Texture>();
     texture->name_ = name;
+    texture->stamp_ = resources::stamp(name);
     auto bytes = resources::read(name);
     if (!bytes) {
         resources::reportMissing(name, "file not found or not readable");
@@ -28,6 +41,7 @@ Ref<Texture> Texture::load(const std::string& name) {
         return texture;
     }
     texture->size_ = Size(static_cast<float>(size->width), static_cast<float>(size->height));
+    texture->fromFile_ = true;
     texture->fileBytes_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
     return texture;
 }
@@ -41,21 +55,123 @@ Ref<Texture> Texture::fromImage(std::string name, Image image) {
     return texture;
 }
 
-const Image& Texture::pixels() const {
-    if (!decoded_) {
-        decoded_ = true;
-        if (fileBytes_) {
-            auto image = decodePng(*fileBytes_);
-            if (image) {
-                image_ = std::move(*image);
-            } else {
-                resources::reportMissing(name_, "broken PNG picture");
-            }
-        }
-        fileBytes_.reset();
+void Texture::noteBroken(bool report) const {
+    if (broken_) return;
+    broken_ = true;
+    if (report)
+        resources::reportMissing(name_, "broken PNG picture");
+    else
+        brokenUnreported_ = true;
+}
+
+bool Texture::reportIfBroken() const {
+    if (brokenUnreported_) {
+        brokenUnreported_ = false;
+        resources::reportMissing(name_, "broken PNG picture");
     }
+    return broken_;
+}
+
+std::optional<Image> Texture::decodeNow(bool premultiply, bool report) const {
+    if (!fromFile_ || broken_) return std::nullopt;
+    auto bytes = fileBytes_;
+    if (!bytes) {
+        // Handed over to the GPU earlier; the copy there was lost.
+        auto again = resources::read(name_);
+        if (!again) {
+            noteBroken(report);
+            return std::nullopt;
+        }
+        bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*again));
+    }
+    auto image = decodePngCounted(name_, *bytes);
+    if (!image) {
+        noteBroken(report);
+        return std::nullopt;
+    }
+    if (premultiply) premultiplyInPlace(*image);
+    return image;
+}
+
+const Image& Texture::pixels() const {
+    reportIfBroken();
+    if (decoded_ && (!fromFile_ || !image_.empty() || broken_)) return image_;
+    if (job_) {
+        // The pool's pixels are premultiplied; straight ones are wanted here.
+        job_->cancel();
+        job_.reset();
+    }
+    auto image = decodeNow(false);
+    if (image) image_ = std::move(*image);
+    decoded_ = true;
     return image_;
 }
+
+Image Texture::takePixelsForUpload() const {
+    if (!fromFile_) {
+        Image copy = image_;
+        premultiplyInPlace(copy);
+        return copy;
+    }
+    auto image = takePremultiplied(true);
+    return image ? std::move(*image) : Image();
+}
+
+std::optional<Image> Texture::takePixelsForPage() const { return takePremultiplied(false); }
+
+std::optional<Image> Texture::takePremultiplied(bool report) const {
+    if (!fromFile_) {
+        Image copy = image_;
+        premultiplyInPlace(copy);
+        return copy;
+    }
+    std::optional<Image> image;
+    if (job_) {
+        auto job = std::move(job_);
+        image = job->collect();
+        if (!image) noteBroken(report);
+    } else if (!image_.empty()) {
+        image = std::move(image_);
+        premultiplyInPlace(*image);
+    } else {
+        image = decodeNow(true, report);
+    }
+    image_ = Image();
+    decoded_ = true;
+    // Decoded once, the file's bytes are not needed again unless the GPU copy is lost.
+    fileBytes_.reset();
+    return image;
+}
+
+bool Texture::canJoinAtlas() const {
+    return fromFile_ && !broken_ && !empty() && !gpuData && !atlas_;
+}
+
+void Texture::joinAtlas(const std::shared_ptr<AtlasPage>& page, int x, int y) const {
+    atlas_ = page;
+    atlasRect_ = Rect(static_cast<float>(x), static_cast<float>(y), size_.width, size_.height);
+}
+
+void Texture::prefetch() const {
+    if (!fromFile_ || broken_ || job_ || gpuData || !image_.empty() || !fileBytes_) return;
+    job_ = DecodePool::instance().submit(name_, fileBytes_);
+}
+
+bool Texture::reusable() const { return fromFile_ && !broken_ && !empty(); }
+
+std::size_t Texture::pixelBytes() const {
+    if (atlas_)
+        return static_cast<std::size_t>(atlas_->width()) * static_cast<std::size_t>(atlas_->height()) * 4;
+    return ownBytes();
+}
+
+std::size_t Texture::ownBytes() const {
+    return static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height) * 4;
+}
+
+int Texture::decodeCount(const std::string& name) { return decodeCountOf(name); }
+
+// --- the cache ----------------------------------------------------------------------------
 
 TextureCache& TextureCache::instance() {
     static TextureCache cache;
@@ -65,13 +181,114 @@ TextureCache& TextureCache::instance() {
 Ref<Texture> TextureCache::get(const std::string& name) {
     auto found = textures_.find(name);
     if (found != textures_.end()) return found->second;
-    auto texture = Texture::load(name);
+    Ref<Texture> texture;
+    auto kept = kept_.find(name);
+    if (kept != kept_.end()) {
+        Ref<Texture> candidate = kept->second.texture;
+        forget(name);
+        // A file written since it was read is read afresh.
+        if (candidate->fileStamp() && candidate->fileStamp() == resources::stamp(name))
+            texture = std::move(candidate);
+    }
+    if (!texture) texture = Texture::load(name);
     textures_.emplace(name, texture);
     return texture;
 }
 
-void TextureCache::purgeAll() { textures_.clear(); }
+void TextureCache::purgeAll() {
+    // What an earlier purge kept and was not taken back since is held to the budget now;
+    // this purge's pictures wait for the next screen's build.
+    trimKept(keptBudget_);
+    ++purges_;
+    for (auto& [name, texture] : textures_) {
+        if (!texture->reusable()) continue;
+        forget(name);
+        countKept(*texture, +1);
+        kept_.emplace(name, Kept{std::move(texture), purges_});
+    }
+    textures_.clear();
+}
 
-void TextureCache::drop(const std::string& name) { textures_.erase(name); }
+std::size_t TextureCache::pixelBytes() const {
+    std::size_t bytes = 0;
+    std::vector<const AtlasPage*> pages;
+    for (const auto& [name, texture] : textures_) {
+        if (const auto& page = texture->atlasPage()) {
+            if (std::find(pages.begin(), pages.end(), page.get()) != pages.end()) continue;
+            pages.push_back(page.get());
+        }
+        bytes += texture->pixelBytes();
+    }
+    return bytes;
+}
+
+void TextureCache::drop(const std::string& name) {
+    textures_.erase(name);
+    forget(name);
+}
+
+void TextureCache::setKeptBudget(std::size_t bytes) {
+    keptBudget_ = bytes;
+    trimKept(keptBudget_);
+}
+
+void TextureCache::releaseKept() {
+    kept_.clear();
+    keptPages_.clear();
+    keptBytes_ = 0;
+}
+
+void TextureCache::forget(const std::string& name) {
+    auto found = kept_.find(name);
+    if (found == kept_.end()) return;
+    countKept(*found->second.texture, -1);
+    kept_.erase(found);
+}
+
+void TextureCache::countKept(const Texture& texture, int change) {
+    const auto& page = texture.atlasPage();
+    if (!page) {
+        if (change > 0)
+            keptBytes_ += texture.pixelBytes();
+        else
+            keptBytes_ -= texture.pixelBytes();
+        return;
+    }
+    // A page costs its bytes while any of its pictures is kept, once however many are.
+    int& members = keptPages_[page.get()];
+    if (members == 0 && change > 0) keptBytes_ += texture.pixelBytes();
+    members += change;
+    if (members == 0) {
+        keptBytes_ -= texture.pixelBytes();
+        keptPages_.erase(page.get());
+    }
+}
+
+void TextureCache::trimKept(std::size_t budget) {
+    while (keptBytes_ > budget && !kept_.empty()) {
+        // The picture dropped longest ago goes first; of those, the largest.
+        auto oldest = kept_.begin();
+        for (auto it = kept_.begin(); it != kept_.end(); ++it) {
+            const Kept& candidate = it->second;
+            const Kept& best = oldest->second;
+            if (candidate.purge < best.purge ||
+                (candidate.purge == best.purge &&
+                 candidate.texture->pixelBytes() > best.texture->pixelBytes()))
+                oldest = it;
+        }
+        forget(oldest->first);
+    }
+}
+
+void TextureCache::prefetch() {
+    if (!prefetches()) return;
+    std::vector<Ref<Texture>> screen;
+    screen.reserve(textures_.size());
+    for (auto& [name, texture] : textures_) {
+        texture->prefetch();
+        screen.push_back(texture);
+    }
+    if (packsAtlases_) packIntoPages(screen);
+}
 
 }  // namespace cradle

@@ -1,22 +1,34 @@
 // Pictures by name, and the cache that shares them.
 //
 // A texture knows its size as soon as it is made (read from the PNG header); its pixels
-// are decoded the first time something draws it. A missing or broken picture gives an
-// empty texture (size 0 x 0) after one `missing` trace event and one warning.
+// are decoded the first time something draws it, or earlier in the decode pool when the
+// cache is asked to prefetch (a screen has just been built). A missing or broken picture
+// gives an empty texture (size 0 x 0, or nothing drawn) after one `missing` trace event and
+// one warning; a broken one is reported when it is first drawn, prefetched or not.
 //
 // The renderer keeps its own GPU copy in `gpuData`; it goes away with the texture, which
-// lives while the cache or any sprite holds it.
+// lives while the cache or any sprite holds it. A picture loaded from a file hands its
+// decoded pixels to the renderer (`takePixelsForUpload`) and keeps none: should the GPU
+// copy be lost, it decodes the file again.
+//
+// Threading: main thread only; the decode pool's workers never see a texture.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/resources/image.hpp"
+#include "engine/resources/resources.hpp"
 
 namespace cradle {
+
+class AtlasPage;
+class DecodeJob;
 
 class Texture {
 public:
@@ -25,15 +37,55 @@ public:
     // A texture made from pixels in memory (particle pictures embedded in their files,
     // rendered glyphs, tests).
     static Ref<Texture> fromImage(std::string name, Image image);
+    ~Texture();
 
     const std::string& name() const { return name_; }
     // Size in pixels, which is the content size in points of a sprite at scale 1.
     Size size() const { return size_; }
     bool empty() const { return size_.width <= 0 || size_.height <= 0; }
 
-    // The decoded pixels; decodes on first use. Empty when the file is broken.
+    // The decoded pixels, straight alpha; decodes when they are not at hand. Empty when the
+    // file is broken.
     const Image& pixels() const;
+    // True once the pixels have been decoded (or were given).
     bool pixelsDecoded() const { return decoded_; }
+
+    // For the renderer: the pixels premultiplied by alpha, ready to upload. A picture from a
+    // file hands them over and keeps none (a prefetched one takes them from the pool); one
+    // made from pixels in memory gives a premultiplied copy. Empty when broken.
+    Image takePixelsForUpload() const;
+    // Starts decoding in the decode pool, unless the pixels are at hand, being decoded, or
+    // already on the GPU.
+    void prefetch() const;
+    bool isPrefetching() const { return job_ != nullptr; }
+    // True while decoded pixels (or a decode under way) are held in memory.
+    bool holdsPixels() const { return job_ != nullptr || !image_.empty(); }
+
+    // --- atlas pages (engine/resources/atlas.hpp) --------------------------------------
+    // The page this picture is drawn from (none: a texture of its own), and its place there
+    // in pixels (origin top-left).
+    const std::shared_ptr<AtlasPage>& atlasPage() const { return atlas_; }
+    Rect atlasRect() const { return atlasRect_; }
+    // A picture from a file, sound so far, not drawn yet and in no page.
+    bool canJoinAtlas() const;
+    // For the page: the pixels premultiplied, handed over like `takePixelsForUpload`, but a
+    // broken picture is reported only when it is drawn itself (`reportIfBroken`).
+    std::optional<Image> takePixelsForPage() const;
+    // True (after reporting it once) when the picture turned out broken.
+    bool reportIfBroken() const;
+    // Called by `packIntoPages`: the picture is drawn from `page`, its top-left at (x, y).
+    void joinAtlas(const std::shared_ptr<AtlasPage>& page, int x, int y) const;
+
+    // Loaded from a file that could be read and whose pixels, if decoded, were sound: such
+    // a picture may be kept for a later screen.
+    bool reusable() const;
+    // The file's stamp when it was read (for telling whether it changed since).
+    const std::optional<resources::FileStamp>& fileStamp() const { return stamp_; }
+    // Bytes the picture takes once decoded or uploaded (width x height x 4); for a picture
+    // in an atlas page, the whole page's, which lives as long as any of its pictures.
+    std::size_t pixelBytes() const;
+    // Its own width x height x 4, page or not.
+    std::size_t ownBytes() const;
 
     // A unique number, for batching draws that share a texture.
     std::uint64_t id() const { return id_; }
@@ -41,20 +93,46 @@ public:
     // Renderer-owned data (a GPU texture); released with the texture.
     mutable std::shared_ptr<void> gpuData;
 
+    // How many times a picture of this name has been decoded in this process, on any
+    // thread (tests check that a switch decodes nothing twice).
+    static int decodeCount(const std::string& name);
+
 protected:
     Texture();
 
 private:
+    // Decodes the file (re-reading it when its bytes were let go) on this thread;
+    // premultiplied or straight. A broken picture is reported once (or, unless `report`,
+    // noted for `reportIfBroken`).
+    std::optional<Image> decodeNow(bool premultiply, bool report = true) const;
+    std::optional<Image> takePremultiplied(bool report) const;
+    void noteBroken(bool report = true) const;
+
     std::string name_;
     Size size_;
+    std::optional<resources::FileStamp> stamp_;
+    bool fromFile_ = false;
     mutable std::shared_ptr<const std::vector<std::uint8_t>> fileBytes_;
+    mutable std::shared_ptr<DecodeJob> job_;
     mutable Image image_;
     mutable bool decoded_ = false;
+    mutable bool broken_ = false;
+    mutable bool brokenUnreported_ = false;
+    mutable std::shared_ptr<AtlasPage> atlas_;
+    mutable Rect atlasRect_;
     std::uint64_t id_;
 };
 
-// Shares one texture per name. Purging drops every entry; textures still held by sprites
-// stay alive until those let go.
+// Shares one texture per name.
+//
+// Purging drops every entry; textures still held by sprites stay alive until those let
+// go. So that a picture the next screen shows too is not read and decoded again, and a
+// screen the player comes back to (the level menu above all) is not either, the pictures a
+// purge drops are kept aside: a `get` takes such a picture back when its file has not
+// changed since it was read. Once the next screen is built, `keepWithinBudget` lets go of
+// the kept pictures it did not take, beyond a budget of decoded bytes, those dropped
+// longest ago first. Pictures that are missing or broken are never kept (they are reported
+// again on the next load, as before). `releaseKept` lets all of them go (memory pressure).
 class TextureCache {
 public:
     static TextureCache& instance();
@@ -64,9 +142,53 @@ public:
     void drop(const std::string& name);
     bool contains(const std::string& name) const { return textures_.count(name) > 0; }
     size_t size() const { return textures_.size(); }
+    // Decoded bytes of the cached pictures (each page counted once).
+    std::size_t pixelBytes() const;
+
+    // --- pictures kept across purges --------------------------------------------------
+    // After a purge and the build of the next screen: the kept pictures it did not take
+    // back, beyond the budget, go.
+    void keepWithinBudget() { trimKept(keptBudget_); }
+    void setKeptBudget(std::size_t bytes);
+    std::size_t keptBudget() const { return keptBudget_; }
+    std::size_t keptBytes() const { return keptBytes_; }
+    size_t keptCount() const { return kept_.size(); }
+    bool isKept(const std::string& name) const { return kept_.count(name) > 0; }
+    void releaseKept();
+
+    // --- decoding ahead ---------------------------------------------------------------
+    // Starts decoding, in the pool, every cached picture that will need its pixels; does
+    // nothing unless something that draws has asked for it (`addDrawer`).
+    void prefetch();
+    // Renderers say that they exist: prefetching pays only where pictures are drawn. The
+    // small pictures of a prefetched screen are also packed into atlas pages.
+    void addDrawer() { ++drawers_; }
+    void removeDrawer() {
+        if (drawers_ > 0) --drawers_;
+    }
+    bool prefetches() const { return drawers_ > 0; }
+    void setPacksAtlases(bool packs) { packsAtlases_ = packs; }
+
+    static constexpr std::size_t kDefaultKeptBudget = 12u << 20;
 
 private:
+    struct Kept {
+        Ref<Texture> texture;
+        std::uint64_t purge;  // which purge dropped it, for least recently used first
+    };
+    void trimKept(std::size_t budget);
+    void forget(const std::string& name);
+    // Adds (+1) or takes away (-1) a kept picture's bytes; a page's count once.
+    void countKept(const Texture& texture, int change);
+
     std::unordered_map<std::string, Ref<Texture>> textures_;
+    std::unordered_map<std::string, Kept> kept_;
+    std::unordered_map<const AtlasPage*, int> keptPages_;  // kept pictures of each page
+    std::size_t keptBudget_ = kDefaultKeptBudget;
+    std::size_t keptBytes_ = 0;
+    std::uint64_t purges_ = 0;
+    int drawers_ = 0;
+    bool packsAtlases_ = true;
 };
 
 }  // namespace cradle

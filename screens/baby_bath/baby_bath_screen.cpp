@@ -104,8 +104,9 @@ std::optional<HandHint> S::currentHint() {
     if (!row) return std::nullopt;
     if (Tool_Index == kToys) {
         chooseHintToy();
-        // 50 window points below the toy, not scaled.
-        return HandHint{P::screen(hintToy->position() - Vec2(0, 50)),
+        // 50 design points below the toy, times `minFactor` like the toy itself, so that on
+        // a big window the hand is as near the toy as on the design's.
+        return HandHint{P::screen(hintToy->position() - Vec2(0, 50 * minFactor)),
                         P::design(Mapping::Compress, toyHintTarget(hintToy)), 1.0, false};
     }
     // The rub steps: the table's hint taps on the waiting tool; once the tool is picked the

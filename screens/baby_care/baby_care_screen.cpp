@@ -18,7 +18,10 @@ using namespace care_step;
 // row names only its hint operation, which shows the hint or moves the step on.
 // Hints: from, to (and back), seconds each way, mirrored. In washing and face wiping the
 // hand starts at the bowl and the kit, which lie 5 design units below the sponge and the
-// towel.
+// towel. A point on the baby (its container, the stethoscope) is a compress point like
+// the baby; a point on the bar (its tools and icons) is per-axis like the bar: mapped
+// the other way, the hand points beside the picture on any window not of the design's
+// shape.
 std::span<const Step<S>> S::stepTable() {
     using P = ScreenPoint;
     // clang-format off
@@ -28,7 +31,7 @@ std::span<const Step<S>> S::stepTable() {
         {.id = kWashed,       .name = "washed",                     .next = kFace},
         {.id = kFace,         .name = "wipe the face",              .down = &S::pickTowel, .move = &S::rubFace, .hint = HandHint{P::relativeTo(&S::napkinKit, {65, 30}), P::relativeTo(&S::faceArea, {0, 20}), 1.15, false}, .next = kFaceWiped},
         {.id = kFaceWiped,    .name = "face wiped",                 .next = kDirtyDiaper},
-        {.id = kDirtyDiaper,  .name = "take off the dirty diaper",  .down = &S::takeOffDirtyDiaper, .hint = HandHint{P::perAxis(400, 510), P::perAxis(435, 510), 0.35, false}, .next = kChooseDiaper},
+        {.id = kDirtyDiaper,  .name = "take off the dirty diaper",  .down = &S::takeOffDirtyDiaper, .hint = HandHint{P::compress(400, 510), P::compress(435, 510), 0.35, false}, .next = kChooseDiaper},
         {.id = kChooseDiaper, .name = "put on a clean diaper",      .down = &S::chooseDiaper, .move = &S::dragDiaper, .onHint = &S::hintDiaper, .next = kTabs},
         {.id = kTabs,         .name = "fasten the two tabs",        .down = &S::fastenTab, .onHint = &S::hintTabs, .next = kDiaperOn},
         {.id = kDiaperOn,     .name = "diaper on",                  .down = &S::changeDiaper, .next = kChooseToy},
@@ -36,9 +39,9 @@ std::span<const Step<S>> S::stepTable() {
         {.id = kToyGiven,     .name = "toy given",                  .down = &S::changeToy, .next = kPowder},
         {.id = kPowder,       .name = "powder",                     .down = &S::pickPowder, .move = &S::movePowder, .hint = HandHint{P::perAxis(350, 145), P::compress(350, 620), 1.5, false}, .next = kPowdered},
         {.id = kPowdered,     .name = "powdered",                   .next = kStethoscope},
-        {.id = kStethoscope,  .name = "listen to the heart",        .down = &S::tapStethoscope, .hint = HandHint{P::perAxis(455, 105), P::perAxis(490, 105), 0.35, false}, .next = kListened},
+        {.id = kStethoscope,  .name = "listen to the heart",        .down = &S::tapStethoscope, .hint = HandHint{P::compress(455, 105), P::compress(490, 105), 0.35, false}, .next = kListened},
         {.id = kListened,     .name = "listened",                   .next = kEyeCheckTool},
-        {.id = kEyeCheckTool, .name = "check eyes and mouth",       .down = &S::pickEyeTool, .move = &S::moveTool, .hint = HandHint{P::perAxis(405, 125), P::perAxis(325, 745), 1.15, false}, .next = kEyeCheck},
+        {.id = kEyeCheckTool, .name = "check eyes and mouth",       .down = &S::pickEyeTool, .move = &S::moveTool, .hint = HandHint{P::perAxis(405, 125), P::compress(325, 745), 1.15, false}, .next = kEyeCheck},
         {.id = kEyeCheck,     .name = "checking",                   .next = kEyesChecked},
         {.id = kEyesChecked,  .name = "checked",                    .next = kSyrupBottle},
         {.id = kSyrupBottle,  .name = "pour the syrup",             .down = &S::tapSyrupBottle, .hint = HandHint{P::perAxis(170, 150), P::perAxis(135, 150), 0.35, true}, .next = kSyrupPouring},
@@ -101,7 +104,8 @@ Ref<Action> S::callHandMove() {
 void S::hintFromRandomIcon(const ScreenPoint& to, double secondsEachWay) {
     // The platform's strong generator picks the icon, as the hint always did.
     const Ref<Sprite>& icon = choiceIcons[random::strong32() % choiceIcons.size()];
-    showHint({ScreenPoint::screen(icon->position() + Vec2(50, -50)), to, secondsEachWay, false});
+    // Below right of the icon by design points times `minFactor`, as the icon is scaled.
+    showHint({ScreenPoint::screen(icon->position() + Vec2(50, -50) * minFactor), to, secondsEachWay, false});
 }
 
 // --- touch -----------------------------------------------------------------------------------------

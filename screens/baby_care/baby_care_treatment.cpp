@@ -240,12 +240,13 @@ void S::Call_Medicine() {
                              .scaleBy = Placement::ScaleBy::Absolute,
                              .tag = kWaiting},
                             spoon);
-    // The spoon's bowl is below-left of the finger, the square a little further: window
-    // points, not scaled with the window.
+    // The spoon's bowl is below-left of the finger, the square a little further: design
+    // points times `minFactor`, as the spoon is scaled, so that on a larger window the
+    // square stays under the bowl instead of moving into the handle.
     tools.add({.sprite = spoon,
                .target = faceArea,
-               .itemOffset = {-150, 50},
-               .proxyOffset = {-120, -20},
+               .itemOffset = Vec2(-150, 50) * minFactor,
+               .proxyOffset = Vec2(-120, -20) * minFactor,
                .onDrop = [this] { feedSyrup(); }});
     TouchEnable(false);
     slideIn(syrupBottle, {300, 175}, {270, 175}, 0, false, nullptr);
@@ -329,8 +330,8 @@ void S::Call_Milk() {
                           milkBottle);
     placeTool({.image = "Baby_Care_milk_bottle.png", .mapping = Local, .position = {46, 97}, .zOrder = 50, .scaleBy = kLocal},
               milkBottle);
-    // The teat is above the finger: window points, not scaled.
-    tools.add({.sprite = milkBottle, .target = faceArea, .proxyOffset = {0, 60}, .onDrop = [this] { drinkMilk(); }});
+    // The teat is above the finger: design points times `minFactor`, as the bottle is scaled.
+    tools.add({.sprite = milkBottle, .target = faceArea, .proxyOffset = Vec2(0, 60) * minFactor, .onDrop = [this] { drinkMilk(); }});
     entrance(milkBottle, 205);
 }
 
@@ -435,13 +436,15 @@ void S::Call_Weight() {
     steps.enter(kWeighing);
     Call_Remove_Texture();
     parkSquares();
-    // The trolley becomes the scale; the baby and its cover are lowered onto it.
+    // The trolley becomes the scale; the baby and its cover are lowered onto it by 100
+    // design points times `minFactor`, like the compress pictures they are, so that on a
+    // big window the baby lies in the scale's bowl instead of above it.
     babyTrolley->setTexture("Baby_Care_measureMachine.png");
     babyTrolley->setPosition(GetPositionMinCompress({320, 598}));
     bottomPanel->setVisible(false);
     pillow->setVisible(false);
     for (const Ref<Sprite>& sprite : {coverHead, coverLeft, coverRight, babyBody})
-        sprite->setPosition(sprite->position() - Vec2(0, 100));
+        sprite->setPosition(sprite->position() - Vec2(0, 100 * minFactor));
     // The reading and its title sit in the scale's display, above the baby's head: lower
     // down the wrapped baby would cover the reading, and higher the title would leave the
     // window.

@@ -198,7 +198,7 @@ void S::Call_Icon_MouthToy() {
     choiceIcons[0]->runAction(act::sequence({act::delay(0.56), callHandMove()}));
 }
 
-void S::hintDiaper() { hintFromRandomIcon(ScreenPoint::perAxis(330, 535), 1.15); }
+void S::hintDiaper() { hintFromRandomIcon(ScreenPoint::compress(330, 535), 1.15); }
 void S::hintToy() { hintFromRandomIcon(ScreenPoint::compress(370, 700), 1.5); }
 
 void S::chooseDiaper() { chooseItem("Baby_Care_diper_0%d_1.png", 0.7f); }

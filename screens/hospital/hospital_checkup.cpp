@@ -49,10 +49,12 @@ constexpr int kLastCountdownIndex = 7;
 void S::Load_FirstTime() {
     startStep(kThermometer, {thermometer});
     TouchEnable(false);
-    // The drop box lies left of the finger, at the thermometer's tip.
+    // The drop box lies left of the finger, at the thermometer's tip. The thermometer and
+    // the mouth are compress pictures, so the tip is 100 points times `minFactor` away:
+    // times `xFactor`, on a wide window the box lands beside the mouth and never meets it.
     drags.add({.sprite = thermometer,
                .target = mouthTarget,
-               .proxyOffset = {-100 * xFactor, 0},
+               .proxyOffset = {-100 * minFactor, 0},
                .onDrop = [this] { thermometerAtMouth(); }});
     slideIn(*trolley, {-595, 220}, kTrolleyByBed);
     slideInLeadingTool(*thermometer, {-590, 288}, {190, 288});

@@ -29,8 +29,8 @@ inline constexpr Vec2 kBedAt{417, 455};
 inline constexpr Vec2 kBedInTheatre{417, 395};
 inline constexpr float kBedInTheatreScale = 0.85f;
 
-// The belly zone of the scan and the wipe, in design points scaled per axis: moves
-// outside it are ignored entirely. Open bounds.
+// The belly zone of the scan and the wipe, in compress design points: moves outside it
+// are ignored entirely. Open bounds.
 inline constexpr Rect kBellyZone{275, 360, 325, 365};
 // Each rub and each wipe: 84 moves from 0 to 252 and from 255 down to 3.
 inline constexpr int kRubsNeeded = 84;

@@ -41,7 +41,7 @@ constexpr Vec2 kBottleOnTrolley{210, 275};
 constexpr Vec2 kStandAway{-659, 748};
 constexpr Vec2 kStandByBed{159, 748};
 // The glass's rim and the bottle's neck, above the finger (design points, times
-// `yFactor`).
+// `minFactor`: the glass, the bottle, the mouth and the hook are compress pictures).
 constexpr float kRimAboveFinger = 66;
 constexpr float kNeckAboveFinger = 100;
 }  // namespace
@@ -59,7 +59,7 @@ void S::Call_Tablet() {
                    }});
     drags.add({.sprite = glassBack,
                .target = mouthTarget,
-               .proxyOffset = {0, kRimAboveFinger * yFactor},
+               .proxyOffset = {0, kRimAboveFinger * minFactor},
                .onDrop = [this] { drinkGlass(); }});
     slideIn(*trolley, kTrolleyAway, kTrolleyByBed);
     for (const TrayThing& thing : kTrayThings)
@@ -185,7 +185,7 @@ void S::Call_Glucose_Bottle() {
     // follows the finger again at the next move.
     drags.add({.sprite = waterBottle,
                .target = mouthTarget,
-               .proxyOffset = {0, kNeckAboveFinger * yFactor},
+               .proxyOffset = {0, kNeckAboveFinger * minFactor},
                .onDrop = [this] { hangBottle(); }});
     slideIn(*trolley, kTrolleyAway, kTrolleyByBed);
     slideIn(*dripStand, kStandAway, kStandByBed);

@@ -93,15 +93,17 @@ void S::pickProbe() {
 }
 
 Rect S::bellyZone() const {
-    return {kBellyZone.origin.x * xFactor, kBellyZone.origin.y * yFactor,
-            kBellyZone.size.width * xFactor, kBellyZone.size.height * yFactor};
+    // Compress, like the mother and the gel it frames: stretched per axis, on a tall window
+    // it would reach past the belly, on a wide one leave part of the gel outside.
+    Vec2 origin = compress(kBellyZone.origin.x, kBellyZone.origin.y);
+    return {origin.x, origin.y, kBellyZone.size.width * minFactor, kBellyZone.size.height * minFactor};
 }
 
 void S::rubProbe() {
     // Outside the belly the move is ignored entirely: the probe stays where it is.
     if (scanProbe->tag() != kPicked || !rub.inZone()) return;
     scanProbe->setPosition(touchPoint);
-    fingerProxy->setPosition(touchPoint + Vec2(-50 * xFactor, 0));
+    fingerProxy->setPosition(touchPoint + Vec2(-50 * minFactor, 0));
     RubMove counted = rub.move();
     if (counted != RubMove::Counted && counted != RubMove::Finished) return;
     stopHand();

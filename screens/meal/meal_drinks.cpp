@@ -86,13 +86,15 @@ void S::stopPouring() {
     milkInGlass->stopAllActions();
     Audio::instance().stopAllEffects();
     // The glass is dragged by the finger, a little left of it and above, and tested at
-    // the mouth by the square just above the finger.
+    // the mouth by the square just above the finger: design points times `minFactor`, as
+    // the glass and the mouth are scaled, so that on a big window the finger still holds
+    // the glass where it does on the design's.
     glassDrag.emplace(*this);
     glassDrag->setProxy(biteProbe);
     glassDrag->add({.sprite = milkGlass,
                     .target = mouthTarget,
-                    .itemOffset = {-60, 50},
-                    .proxyOffset = {0, 50},
+                    .itemOffset = Vec2(-60, 50) * minFactor,
+                    .proxyOffset = Vec2(0, 50) * minFactor,
                     .onDrop = [this] { drinkMilk(); }});
 }
 

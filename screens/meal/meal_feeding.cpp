@@ -195,7 +195,8 @@ void S::feedHalves(const Ref<Sprite>& left, const Ref<Sprite>& right) {
     for (const Ref<Sprite>& half : {left, right}) {
         DragItem item{.sprite = half, .target = mouthTarget};
         if (sandwich) {
-            item.proxyOffset = {0, 60};
+            // Design points times `minFactor`, like the bread and the mouth.
+            item.proxyOffset = Vec2(0, 60) * minFactor;
             item.away = AwayBehaviour::JumpBack;
             item.onAway = [half] { half->setScale(0.95f); };
         } else if (mealStep == kBurgerHalves) {

@@ -2,6 +2,7 @@
 // monkey's random touches leave no screen stuck; both name a screen that stops answering.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ std::vector<std::string> scenesOf(const RunResult& result) {
         if (line.ev == "scene") scenes.push_back(line.text("name"));
     return scenes;
 }
+
+// The screens of the whole story from the level menu, in the order they are shown.
+const std::vector<std::string> kWholeStory = {
+    "LevelScreen",     "MomEating_Screen", "Shopping_Screen", "DressUp_Screen",
+    "Hospital_Screen", "BabyCare_Screen",  "BabyBath_Screen", "Baby_DressUp_Screen",
+    "LevelScreen",     "Baby_Sleeping_Screen", "LevelScreen"};
 
 // A screen whose hand points at something that does nothing: no step can ever follow.
 class PointlessHintScreen : public ScreenBase {
@@ -75,16 +82,53 @@ class AutoplaySeedTest : public MachinePlayerTest, public ::testing::WithParamIn
 TEST_P(AutoplaySeedTest, PlaysTheWholeStoryToTheLevelMenu) {
     RunResult result = play({"--autoplay", "--random-seed", std::to_string(GetParam())});
     ASSERT_EQ(result.status, 0) << result.err;
-    const std::vector<std::string> order = {
-        "LevelScreen",     "MomEating_Screen", "Shopping_Screen", "DressUp_Screen",
-        "Hospital_Screen", "BabyCare_Screen",  "BabyBath_Screen", "Baby_DressUp_Screen",
-        "LevelScreen",     "Baby_Sleeping_Screen", "LevelScreen"};
-    EXPECT_EQ(scenesOf(result), order);
+    EXPECT_EQ(scenesOf(result), kWholeStory);
     EXPECT_EQ(traceLines(result.out).back().ev, "end");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, AutoplaySeedTest, ::testing::Range(1, 11),
                          [](const auto& info) { return "Seed" + std::to_string(info.param); });
+
+// The same story on the phones and tablets the game ships on. The hand and the targets
+// follow the pictures they belong to on every shape; where a point is mapped another way
+// than its picture, the hand points beside it there and autoplay gets stuck. One seed a
+// shape; the seeds differ so that between them both babies are played.
+struct WindowShape {
+    int width;
+    int height;
+    int seed;
+    friend void PrintTo(const WindowShape& shape, std::ostream* os) {
+        *os << shape.width << "x" << shape.height << " seed " << shape.seed;
+    }
+};
+
+class AutoplayWindowTest : public MachinePlayerTest,
+                           public ::testing::WithParamInterface<WindowShape> {};
+
+TEST_P(AutoplayWindowTest, PlaysTheWholeStoryToTheLevelMenu) {
+    const WindowShape& shape = GetParam();
+    RunResult result = play({"--autoplay", "--window",
+                             std::to_string(shape.width) + "x" + std::to_string(shape.height),
+                             "--random-seed", std::to_string(shape.seed)});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(scenesOf(result), kWholeStory);
+    auto lines = traceLines(result.out);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.front().json.find("\"window\":[" + std::to_string(shape.width) + "," +
+                                      std::to_string(shape.height) + "]"),
+              std::string::npos)
+        << lines.front().json;
+    EXPECT_EQ(lines.back().ev, "end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, AutoplayWindowTest,
+                         ::testing::Values(WindowShape{640, 1136, 1}, WindowShape{720, 1600, 2},
+                                           WindowShape{1080, 2340, 3}, WindowShape{768, 1024, 4},
+                                           WindowShape{1536, 2048, 5}),
+                         [](const auto& info) {
+                             return "At" + std::to_string(info.param.width) + "x" +
+                                    std::to_string(info.param.height);
+                         });
 
 TEST_F(MachinePlayerTest, AutoplayStartsWhereItIsToldAndEndsAfterTheBedtime) {
     RunResult result = play({"--autoplay", "--screen", "Baby_Sleeping_Screen"});

@@ -72,6 +72,7 @@ TempResources::TempResources() : previousRoot_(resources::root()) {
 
 TempResources::~TempResources() {
     TextureCache::instance().purgeAll();
+    TextureCache::instance().releaseKept();
     resources::setRoot(previousRoot_);
 }
 

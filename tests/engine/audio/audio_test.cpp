@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/testing/harness.hpp"
 #include "tests/support/log_capture.hpp"
 #include "tests/support/temp_resources.hpp"
@@ -68,6 +70,56 @@ TEST_F(AudioTest, TheMusicVolumeHoldsAcrossTracksAndBackends) {
     std::vector<std::string> later;
     audio().setBackend(std::make_unique<RecordingBackend>(later));
     EXPECT_EQ(later, std::vector<std::string>{"volume 0.100000"});
+}
+
+// The sound device opens after the first frame: the backend that arrives then is brought
+// to what was asked before it, and nothing is traced or recorded a second time.
+TEST_F(AudioTest, ABackendJoiningLateTakesUpTheMusicVolumeAndPauseAskedForBefore) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::vector<std::string> joined;
+    };
+    const std::vector<Case> cases = {
+        {"nothing asked", [] {}, {"volume 1.000000"}},
+        {"start-up music",
+         [] {
+             audio().playBackgroundMusic("MainSound.mp3", true);
+             audio().setBackgroundMusicVolume(0.1f);
+             audio().playEffect("eat 2.mp3");
+         },
+         {"volume 0.100000", "music MainSound.mp3 loop"}},
+        {"music stopped",
+         [] {
+             audio().playBackgroundMusic("MainSound.mp3", true);
+             audio().stopBackgroundMusic();
+         },
+         {"volume 1.000000"}},
+        {"in the background",
+         [] {
+             audio().playBackgroundMusic("Other.mp3", false);
+             audio().pauseAll();
+         },
+         {"volume 1.000000", "music Other.mp3", "pause"}},
+        {"back in the foreground",
+         [] {
+             audio().pauseAll();
+             audio().resumeAll();
+         },
+         {"volume 1.000000"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        audio().reset();
+        c.before();
+        const size_t events = harness.events().size(), requests = audio().history().size();
+        std::vector<std::string> joined;
+        audio().joinBackend(std::make_unique<RecordingBackend>(joined));
+        EXPECT_EQ(joined, c.joined);
+        EXPECT_EQ(harness.events().size(), events);
+        EXPECT_EQ(audio().history().size(), requests);
+        audio().setBackend(std::make_unique<RecordingBackend>(calls));
+    }
 }
 
 TEST_F(AudioTest, EveryRequestIsTracedInOrder) {

@@ -93,5 +93,15 @@ TEST_F(RandomTest, UnseededTheSourcesAreThePlatformsAgain) {
     EXPECT_GT(std::set<std::uint32_t>(values.begin(), values.end()).size(), 1u);
 }
 
+TEST_F(RandomTest, UnseededTheStrongSourceDoesNotFollowTheLastSeed) {
+    random::seed(3);
+    auto seeded = strong(8);
+    random::seed(3);
+    random::unseed();
+    EXPECT_NE(strong(8), seeded);
+    random::seed(3);
+    EXPECT_EQ(strong(8), seeded) << "seeding again starts the seeded sequence again";
+}
+
 }  // namespace
 }  // namespace cradle

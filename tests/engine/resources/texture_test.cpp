@@ -162,5 +162,46 @@ TEST_F(TextureTest, ASpriteTakesTheSizeOfEachNewPicture) {
     EXPECT_FALSE(sprite->texture()->pixelsDecoded());
 }
 
+// Decoding ahead pays only where pictures are drawn: without a renderer nothing is
+// decoded early; with one, the pool's premultiplied pixels are what an upload takes, after
+// which the picture holds no pixels and decodes its file again when asked for them.
+TEST_F(TextureTest, PrefetchingWaitsForADrawerAndHandsThePoolsPixelsToTheUpload) {
+    folder.writePng("ahead.png", 6, 5, PngKind::Rgba);
+    TextureCache& cache = TextureCache::instance();
+    auto texture = cache.get("ahead.png");
+    ASSERT_FALSE(cache.prefetches());
+    cache.prefetch();
+    EXPECT_FALSE(texture->isPrefetching());
+
+    cache.addDrawer();
+    cache.prefetch();
+    cache.removeDrawer();
+    EXPECT_TRUE(texture->isPrefetching());
+    EXPECT_TRUE(texture->holdsPixels());
+    Image uploaded = texture->takePixelsForUpload();
+    EXPECT_FALSE(texture->holdsPixels());
+    EXPECT_EQ(Texture::decodeCount("ahead.png"), 1);
+    ASSERT_EQ(uploaded.width, 6);
+    ASSERT_EQ(uploaded.height, 5);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 6; ++x) {
+            std::uint32_t straight = testing::testPixel(PngKind::Rgba, x, y);
+            unsigned alpha = straight & 0xff;
+            const std::uint8_t* p = &uploaded.rgba[static_cast<size_t>(y * 6 + x) * 4];
+            for (int c = 0; c < 3; ++c) {
+                unsigned channel = (straight >> (24 - 8 * c)) & 0xff;
+                ASSERT_EQ(p[c], (channel * alpha + 127) / 255) << "at " << x << ", " << y;
+            }
+            ASSERT_EQ(p[3], alpha);
+        }
+    }
+
+    const Image& straight = texture->pixels();
+    EXPECT_EQ(Texture::decodeCount("ahead.png"), 2) << "decoded again from the file";
+    ASSERT_EQ(straight.rgba.size(), 6u * 5 * 4);
+    EXPECT_EQ(straight.rgba[3], testing::testPixel(PngKind::Rgba, 0, 0) & 0xff);
+    EXPECT_TRUE(warnings.warnings().empty());
+}
+
 }  // namespace
 }  // namespace cradle

@@ -86,7 +86,7 @@ TEST_F(BathTest, AGirlChosenAtStartUpReachesTheBathOpenedFirst) {
     }
 }
 
-// The step-4 hand goes from 50 points below a toy drawn at random (any of four, in the
+// The step-4 hand goes from 50 points (times `minFactor`) below a toy drawn at random (any of four, in the
 // bar or not) to the water. The fourth pick shows toy 4 going to its outline, where it
 // would otherwise point at the window's corner.
 TEST_F(BathTest, TheToyHandStartsBelowARandomToyAndPointsAtTheWater) {
@@ -103,7 +103,7 @@ TEST_F(BathTest, TheToyHandStartsBelowARandomToyAndPointsAtTheWater) {
         random::queueStrong32(c.pick);
         fillTub();
         ASSERT_EQ(Tool_Index, kToys);
-        Vec2 from = s->toys[c.toy - 1]->position() - Vec2(0, 50);
+        Vec2 from = s->toys[c.toy - 1]->position() - Vec2(0, 50 * s->minFactor);
         Vec2 to = s->GetPositionMinCompress(c.target);
         // The hand left `from` 6.1 s after the tap; find it on its way between the two.
         Vec2 hand = s->hand->position();

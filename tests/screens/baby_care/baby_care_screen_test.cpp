@@ -123,13 +123,14 @@ protected:
                 waitForTurn(kSpoon);
                 break;
             case kSpoon:
-                // The spoon's square lies 120 left of and 20 below the finger.
-                dragTo(s->spoon, centreOf(s->faceArea) + Vec2(120, 20));
+                // The spoon's square lies 120 left of and 20 below the finger (times
+                // `minFactor`).
+                dragTo(s->spoon, centreOf(s->faceArea) + Vec2(120, 20) * s->minFactor);
                 waitForTurn(kMilkBottle);
                 break;
             case kMilkBottle:
-                // The bottle's square lies 60 above the finger.
-                dragTo(s->milkBottle, centreOf(s->faceArea) - Vec2(0, 60));
+                // The bottle's square lies 60 above the finger (times `minFactor`).
+                dragTo(s->milkBottle, centreOf(s->faceArea) - Vec2(0, 60) * s->minFactor);
                 waitForTurn(kWrapping);
                 break;
             case kWrapping:
@@ -228,8 +229,64 @@ INSTANTIATE_TEST_SUITE_P(
     Windows, BabyCareVisitTest,
     ::testing::Values(VisitCase{"BoyAt640x1136", {640, 1136}, false}, VisitCase{"GirlAt640x1136", {640, 1136}, true},
                       VisitCase{"BoyAt720x1600", {720, 1600}, false}, VisitCase{"GirlAt720x1600", {720, 1600}, true},
-                      VisitCase{"BoyAt768x1024", {768, 1024}, false}, VisitCase{"GirlAt768x1024", {768, 1024}, true}),
+                      VisitCase{"BoyAt768x1024", {768, 1024}, false}, VisitCase{"GirlAt768x1024", {768, 1024}, true},
+                      VisitCase{"BoyAt1080x2340", {1080, 2340}, false}, VisitCase{"GirlAt1536x2048", {1536, 2048}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// On every window shape the hand stands where it stands on the design's, seen from the
+// picture it shows: its offset from that picture, taken back to design points the way the
+// picture is mapped (divided by `minFactor` for the baby and the compress tools, by
+// `xFactor` and `yFactor` for the tools on the per-axis bar), is the design's. A hint point
+// mapped another way than its picture moves away from it on any other shape.
+struct HintCase {
+    const char* name;
+    int step;
+    Ref<Sprite> BabyCare_Screen::*picture;
+    Mapping pictureMapping;
+    bool atEnd;  // the hand's far end (else where it starts)
+};
+
+class BabyCareHintTest : public BabyCareTest {
+protected:
+    // The hand's offset from the picture in the step, in design points.
+    Vec2 designOffset(const HintCase& c, Size window) {
+        random::clearQueued();
+        openScreen(window);
+        playTo(c.step);
+        if (::testing::Test::HasFatalFailure()) return {};
+        EXPECT_TRUE(waitFor([&] { return s->shownHint().has_value(); }, 5)) << c.name;
+        auto hint = s->shownHint();
+        if (!hint) return {};
+        Vec2 offset = (c.atEnd ? hint->to : hint->from) - centreOf((*s).*c.picture);
+        if (c.pictureMapping == Mapping::PerAxis) return {offset.x / s->xFactor, offset.y / s->yFactor};
+        return offset * (1 / s->minFactor);
+    }
+};
+
+TEST_F(BabyCareHintTest, TheHandKeepsItsPlaceBesideThePictureOnEveryWindowShape) {
+    const HintCase cases[] = {
+        {"dirty diaper", kDirtyDiaper, &BabyCare_Screen::dirtyDiaper, Mapping::Compress, false},
+        {"clean diaper onto the baby", kChooseDiaper, &BabyCare_Screen::diaperMark, Mapping::Compress, true},
+        {"stethoscope", kStethoscope, &BabyCare_Screen::stethoscope, Mapping::Compress, false},
+        {"eye check tool", kEyeCheckTool, &BabyCare_Screen::eyeCheckTool, Mapping::PerAxis, false},
+        {"eye check at the face", kEyeCheckTool, &BabyCare_Screen::babyHead, Mapping::Compress, true},
+        {"powder box", kPowder, &BabyCare_Screen::powderBox, Mapping::PerAxis, false},
+        {"powder onto the baby", kPowder, &BabyCare_Screen::babyChest, Mapping::Compress, true},
+        {"milk bottle", kMilkBottle, &BabyCare_Screen::milkBottle, Mapping::PerAxis, false},
+        {"milk to the mouth", kMilkBottle, &BabyCare_Screen::babyHead, Mapping::Compress, true},
+    };
+    const Size shapes[] = {{720, 1600}, {1080, 2340}, {768, 1024}, {1536, 2048}};
+    for (const HintCase& c : cases) {
+        Vec2 design = designOffset(c, {640, 1136});
+        ASSERT_FALSE(HasFatalFailure()) << c.name;
+        for (Size shape : shapes) {
+            Vec2 offset = designOffset(c, shape);
+            ASSERT_FALSE(HasFatalFailure()) << c.name;
+            EXPECT_NEAR(offset.x, design.x, 1.5f) << c.name << " at " << shape.width << "x" << shape.height;
+            EXPECT_NEAR(offset.y, design.y, 1.5f) << c.name << " at " << shape.width << "x" << shape.height;
+        }
+    }
+}
 
 TEST_F(BabyCareTest, TheStepTableListsTheChainInOrderOfPlay) {
     openScreen();
@@ -683,6 +740,28 @@ TEST_P(BabyCareWeightTest, TheReadOutCountsFromOnePointOneToItsRandomTargetEvery
 INSTANTIATE_TEST_SUITE_P(Targets, BabyCareWeightTest,
                          ::testing::Values(WeightCase{0, "2.6"}, WeightCase{7, "2.8"}, WeightCase{4, "3.0"}),
                          printedName<WeightCase>);
+
+// Lowered onto the scale, the baby and its cover lie where they lie on the design's
+// window, seen from the scale in design points, on every shape.
+TEST_F(BabyCareTest, TheBabyLiesInTheScalesBowlOnEveryWindowShape) {
+    auto babyOnScale = [&](Size window) {
+        openScreen(window);
+        playTo(kWrapped);
+        EXPECT_TRUE(waitFor([&] { return s->nextButton->isVisible(); }, 3));
+        tapOn(s->nextButton);
+        EXPECT_EQ(Tool_Index, kWeighing);
+        return std::pair{(s->babyBody->position() - s->babyTrolley->position()) * (1 / s->minFactor),
+                         (s->coverLeft->position() - s->babyTrolley->position()) * (1 / s->minFactor)};
+    };
+    const auto design = babyOnScale({640, 1136});
+    for (Size shape : {Size{720, 1600}, Size{1080, 2340}, Size{768, 1024}, Size{1536, 2048}}) {
+        const auto [baby, cover] = babyOnScale(shape);
+        ASSERT_FALSE(HasFatalFailure());
+        EXPECT_NEAR(baby.x, design.first.x, 0.5f) << shape.width << "x" << shape.height;
+        EXPECT_NEAR(baby.y, design.first.y, 0.5f) << shape.width << "x" << shape.height;
+        EXPECT_NEAR(cover.y, design.second.y, 0.5f) << shape.width << "x" << shape.height;
+    }
+}
 
 // --- leaving -----------------------------------------------------------------------------------
 

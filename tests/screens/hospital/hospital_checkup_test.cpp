@@ -34,7 +34,7 @@ protected:
     // in that frame.
     void dropThermometerNow() {
         Vec2 from = centreOf(s->thermometer);
-        Vec2 tipAtMouth = centreOf(s->mouthTarget) + Vec2(100 * s->xFactor, 0);
+        Vec2 tipAtMouth = centreOf(s->mouthTarget) + Vec2(100 * s->minFactor, 0);
         h.down(from.x, from.y);
         h.move(tipAtMouth.x, tipAtMouth.y);
         h.frame();
@@ -54,7 +54,7 @@ TEST_F(HospitalCheckupTest, TheThermometerDropsOnlyWhenItsTipIsAtTheMouth) {
     EXPECT_EQ(s->thermometer->tag(), 2);
     EXPECT_EQ(s->thermometer->position(), centreOf(s->mouthTarget));
 
-    Vec2 tipAtMouth = centreOf(s->mouthTarget) + Vec2(100 * s->xFactor, 0);
+    Vec2 tipAtMouth = centreOf(s->mouthTarget) + Vec2(100 * s->minFactor, 0);
     h.move(tipAtMouth.x, tipAtMouth.y);
     h.frame();
     EXPECT_EQ(s->thermometer->tag(), 4);

@@ -18,7 +18,8 @@ constexpr double kInputFrameTolerance = 1.5 * kFrame;
 
 // The window shapes every step must play at, and their test names ("At720x1600").
 inline const auto kWindowShapes =
-    ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024});
+    ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{1080, 2340}, Size{768, 1024},
+                      Size{1536, 2048});
 inline std::string windowName(const ::testing::TestParamInfo<Size>& info) {
     return "At" + std::to_string(static_cast<int>(info.param.width)) + "x" +
            std::to_string(static_cast<int>(info.param.height));
@@ -95,9 +96,9 @@ protected:
     Vec2 perAxis(float x, float y) const { return s->GetPositionMin({x, y}); }
 
     // --- the player's moves, step by step ---------------------------------------------------
-    // The thermometer's drop box lies 100 points (times `xFactor`) left of the finger.
+    // The thermometer's drop box lies 100 points (times `minFactor`) left of the finger.
     void giveThermometer() {
-        dragBetween(centreOf(s->thermometer), centreOf(s->mouthTarget) + Vec2(100 * s->xFactor, 0));
+        dragBetween(centreOf(s->thermometer), centreOf(s->mouthTarget) + Vec2(100 * s->minFactor, 0));
     }
     void pumpTimes(int pumps) {
         for (int i = 0; i < pumps; ++i) {
@@ -107,7 +108,7 @@ protected:
     }
     // Where the finger must be for the probe's proxy (50 points left of it) to be on the
     // spread gel.
-    Vec2 probeFingerOnGel() const { return centreOf(s->gelSpread) + Vec2(50 * s->xFactor, 0); }
+    Vec2 probeFingerOnGel() const { return centreOf(s->gelSpread) + Vec2(50 * s->minFactor, 0); }
     // Back-and-forth strokes of one move per frame: 18 moves a pass.
     void rubAround(Vec2 centre, int passes) {
         h.rub(centre - Vec2(20, 0), centre + Vec2(20, 0), passes, 0.3);
@@ -118,13 +119,13 @@ protected:
     void feedPill(const Ref<Sprite>& pill) {
         dragBetween(centreOf(pill), centreOf(s->mouthTarget));
     }
-    // The glass's drop box is its rim, 66 points (times `yFactor`) above the finger.
+    // The glass's drop box is its rim, 66 points (times `minFactor`) above the finger.
     void giveGlass() {
-        dragBetween(centreOf(s->glassBack), centreOf(s->mouthTarget) - Vec2(0, 66 * s->yFactor));
+        dragBetween(centreOf(s->glassBack), centreOf(s->mouthTarget) - Vec2(0, 66 * s->minFactor));
     }
-    // The bottle's drop box is 100 points (times `yFactor`) above the finger.
+    // The bottle's drop box is 100 points (times `minFactor`) above the finger.
     void hangBottle() {
-        dragBetween(centreOf(s->waterBottle), centreOf(s->mouthTarget) - Vec2(0, 100 * s->yFactor));
+        dragBetween(centreOf(s->waterBottle), centreOf(s->mouthTarget) - Vec2(0, 100 * s->minFactor));
     }
 
     // Plays on, step by step, until the step is `step` and its tool is ready.

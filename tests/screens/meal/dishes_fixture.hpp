@@ -46,9 +46,10 @@ protected:
         dragBetween(centreOf(half), centreOf(s->mouthTarget), 0.3);
         h.wait(2.6);
     }
-    // A sandwich half is bitten where the square 60 points above the finger is.
+    // A sandwich half is bitten where the square 60 points (times `minFactor`) above the
+    // finger is.
     void eatSandwichHalf(const Ref<Sprite>& half) {
-        dragBetween(centreOf(half), centreOf(s->mouthTarget) - Vec2{0, 60}, 0.3);
+        dragBetween(centreOf(half), centreOf(s->mouthTarget) - Vec2{0, 60} * s->minFactor, 0.3);
         h.wait(1.8);
     }
 

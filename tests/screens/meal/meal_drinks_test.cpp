@@ -17,7 +17,7 @@ protected:
     }
     // The glass's picture follows the finger 60 left and 50 up; the square above the
     // finger meets the mouth when the finger is 50 below it.
-    Vec2 fingerForGlassAtMouth() const { return centreOf(s->mouthTarget) - Vec2{0, 50}; }
+    Vec2 fingerForGlassAtMouth() const { return centreOf(s->mouthTarget) - Vec2{0, 50} * s->minFactor; }
 };
 
 TEST_F(MealDrinksTest, TheMilkPoursWithItsSeventeenFramesAndThreeSplashesThenTheHandShowsTheGlass) {
@@ -78,7 +78,7 @@ TEST_F(MealDrinksTest, TheGlassFollowsTheFingerOnlyOnceTouchedAndIsDrunkAtTheMou
     h.move(finger.x + 20, finger.y + 30);
     h.frame();
     EXPECT_EQ(s->milkGlass->tag(), 2);
-    EXPECT_EQ(s->milkGlass->position(), (Vec2{finger.x + 20 - 60, finger.y + 30 + 50}));
+    EXPECT_EQ(s->milkGlass->position(), Vec2(finger.x + 20, finger.y + 30) + Vec2(-60, 50) * s->minFactor);
     h.move(fingerForGlassAtMouth().x, fingerForGlassAtMouth().y);
     h.frame();
     double drinking = h.director().time();

@@ -116,7 +116,7 @@ protected:
         chooseSlot(4, 0.7);
         tapOn(s->milkBottle);
         h.wait(5.5);
-        dragBetween(centreOf(s->milkGlass), centreOf(s->mouthTarget) - Vec2{0, 50}, 0.4);
+        dragBetween(centreOf(s->milkGlass), centreOf(s->mouthTarget) - Vec2{0, 50} * s->minFactor, 0.4);
         h.wait(4.1);
     }
     // Coconut water: it comes in, is tapped, drunk and goes (0.65 + 4 + 0.65 s), and the

@@ -1,0 +1,122 @@
+// Memory over many screen switches: round trips from the level menu to each written screen
+// in turn and back, every frame drawn into an offscreen target as a window would draw it.
+// The process reads its own resident memory after every round trip, always back on the
+// level menu. The baseline is the median of the readings over two whole cycles of the
+// screens from round trip 10 on (every screen's pictures seen, the caches full), the end
+// figure the median over the last two cycles; the difference is the drift. Whole cycles,
+// because what the menu's memory looks like depends on the screen visited just before;
+// medians, because the driver's own threads make a single reading wander by a megabyte or
+// two either way, while a leak grows with every trip.
+//
+//   memory_drift_bench [--round-trips N] [--baseline-trips N] [--frames N] [--check MB]
+//
+// --round-trips   round trips in all (200)
+// --baseline-trips after how many the baseline readings start (10)
+// --frames        frames drawn on each screen per visit (10)
+// --check MB      exit with status 1 when the drift exceeds MB megabytes (CI uses 2)
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bench/support/bench_stage.hpp"
+#include "engine/core/director.hpp"
+#include "shell/scene_manager.hpp"
+
+namespace {
+
+using namespace cradle;
+
+// Cycles through the screens in each of the two medians.
+constexpr int kCycles = 2;
+
+double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
+
+void visit(bench::OffscreenStage& stage, const std::string& screen, int frames) {
+    SceneManager::openByName(screen);
+    for (int i = 0; i < frames; ++i) {
+        Director::instance().stepFrame();
+        stage.drawFrame();
+        stage.finish();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int roundTrips = 200, baselineTrips = 10, frames = 10;
+    double limit = -1;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&]() -> const char* {
+            if (i + 1 >= argc) {
+                std::fprintf(stderr, "memory_drift_bench: %s needs a value\n", arg.c_str());
+                std::exit(2);
+            }
+            return argv[++i];
+        };
+        if (arg == "--round-trips")
+            roundTrips = std::atoi(value());
+        else if (arg == "--baseline-trips")
+            baselineTrips = std::atoi(value());
+        else if (arg == "--frames")
+            frames = std::atoi(value());
+        else if (arg == "--check")
+            limit = std::atof(value());
+        else {
+            std::fprintf(stderr, "memory_drift_bench: unknown option %s\n", arg.c_str());
+            return 2;
+        }
+    }
+
+    bench::OffscreenStage stage;
+    if (!stage.ready()) {
+        std::fprintf(stderr, "memory_drift_bench: no offscreen GL: %s\n", stage.error().c_str());
+        return 1;
+    }
+    std::vector<std::string> screens = bench::writtenScreens();
+    std::erase(screens, std::string("LevelScreen"));
+    if (screens.empty()) {
+        std::fprintf(stderr, "memory_drift_bench: no written screen to visit\n");
+        return 1;
+    }
+    const int readings = kCycles * static_cast<int>(screens.size());
+    if (baselineTrips < 1 || baselineTrips + 2 * readings > roundTrips + 1 || frames < 1) {
+        std::fprintf(stderr,
+                     "memory_drift_bench: need 1 <= baseline trips and room for %d readings "
+                     "after them and %d at the end\n",
+                     readings, readings);
+        return 2;
+    }
+    std::printf("memory_drift_bench: %s; %d round trips over %zu screens, %d frames a visit\n",
+                stage.description().c_str(), roundTrips, screens.size(), frames);
+
+    bench::freshGame();
+    visit(stage, "LevelScreen", frames);
+    std::size_t start = bench::residentBytes();
+    std::vector<double> early, late;
+    for (int trip = 1; trip <= roundTrips; ++trip) {
+        visit(stage, screens[static_cast<size_t>(trip - 1) % screens.size()], frames);
+        visit(stage, "LevelScreen", frames);
+        double now = megabytes(bench::residentBytes());
+        if (trip >= baselineTrips && trip < baselineTrips + readings) early.push_back(now);
+        if (trip > roundTrips - readings) late.push_back(now);
+        if (trip % 20 == 0 || trip == baselineTrips)
+            std::printf("  after %3d round trips: %7.1f MB resident\n", trip, now);
+    }
+    double baseline = bench::median(early), end = bench::median(late);
+    double drift = end - baseline;
+    std::printf("resident: %.1f MB at the start, %.1f MB after %d round trips (baseline), "
+                "%.1f MB after %d (medians of %d readings)\n",
+                megabytes(start), baseline, baselineTrips, end, roundTrips, readings);
+    std::printf("drift: %+.2f MB; peak resident %.1f MB\n", drift,
+                megabytes(bench::peakResidentBytes()));
+    bench::freshGame();
+    if (limit >= 0 && drift > limit) {
+        std::printf("memory_drift_bench: the drift of %.2f MB is over the limit of %.2f MB\n",
+                    drift, limit);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,147 @@
+#include "engine/resources/decode_pool.hpp"
+
+#if defined(__linux__)
+#include <pthread.h>
+#endif
+
+#include <algorithm>
+#include <map>
+
+namespace cradle {
+namespace {
+
+// Enough to decode a screen's pictures in a fraction of the time, few enough to leave the
+// render thread and the driver's own threads their cores.
+constexpr unsigned kMostWorkers = 4;
+
+struct DecodeCounts {
+    std::mutex mutex;
+    std::map<std::string, int, std::less<>> byName;
+};
+DecodeCounts& decodeCounts() {
+    // Never destroyed, like the pool: a worker may still count while the process exits.
+    static DecodeCounts& counts = *new DecodeCounts;
+    return counts;
+}
+
+}  // namespace
+
+std::optional<Image> decodePngCounted(const std::string& name,
+                                      const std::vector<std::uint8_t>& bytes) {
+    {
+        DecodeCounts& counts = decodeCounts();
+        std::lock_guard<std::mutex> lock(counts.mutex);
+        ++counts.byName[name];
+    }
+    return decodePng(bytes);
+}
+
+int decodeCountOf(const std::string& name) {
+    DecodeCounts& counts = decodeCounts();
+    std::lock_guard<std::mutex> lock(counts.mutex);
+    auto found = counts.byName.find(name);
+    return found == counts.byName.end() ? 0 : found->second;
+}
+
+void premultiplyInPlace(Image& image) {
+    std::uint8_t* p = image.rgba.data();
+    const std::size_t size = image.rgba.size() & ~std::size_t{3};
+    for (std::size_t i = 0; i < size; i += 4) {
+        unsigned alpha = p[i + 3];
+        if (alpha == 255) continue;
+        for (std::size_t c = 0; c < 3; ++c)
+            p[i + c] = static_cast<std::uint8_t>((p[i + c] * alpha + 127) / 255);
+    }
+}
+
+bool DecodeJob::runIfQueued() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (state_ != State::Queued) return false;
+        state_ = State::Running;
+    }
+    std::optional<Image> image;
+    if (!cancelled_.load(std::memory_order_relaxed)) {
+        image = decodePngCounted(name_, *bytes_);
+        if (image) premultiplyInPlace(*image);
+    }
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        result_ = std::move(image);
+        state_ = State::Done;
+        bytes_.reset();
+    }
+    done_.notify_all();
+    return true;
+}
+
+std::optional<Image> DecodeJob::collect() {
+    runIfQueued();
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return state_ == State::Done; });
+    return std::move(result_);
+}
+
+bool DecodeJob::finished() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return state_ == State::Done;
+}
+
+DecodePool& DecodePool::instance() {
+    // Never destroyed: its idle workers wait on it until the process ends, as the GL
+    // driver's own threads do. Joining them from a static destructor would race the
+    // leak checker's look at every thread at exit, and a worker must never find its pool
+    // gone under it.
+    static DecodePool& pool = *new DecodePool;
+    return pool;
+}
+
+DecodePool::DecodePool() {
+    unsigned cores = std::thread::hardware_concurrency();
+    workerCount_ = static_cast<int>(std::clamp(cores > 1 ? cores - 1 : 1u, 1u, kMostWorkers));
+}
+
+std::shared_ptr<DecodeJob> DecodePool::submit(
+    std::string name, std::shared_ptr<const std::vector<std::uint8_t>> bytes) {
+    auto job = std::make_shared<DecodeJob>(std::move(name), std::move(bytes));
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        queue_.push_back(job);
+        if (workers_.empty()) {
+            stopping_ = false;
+            for (int i = 0; i < workerCount_; ++i) workers_.emplace_back([this] { work(); });
+        }
+    }
+    wake_.notify_one();
+    return job;
+}
+
+void DecodePool::shutdown() {
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (auto& worker : workers_) worker.join();
+    workers_.clear();
+}
+
+void DecodePool::work() {
+#if defined(__linux__)
+    // Named, so profilers and debuggers tell the workers from the render thread.
+    pthread_setname_np(pthread_self(), "cradle-decode");
+#endif
+    for (;;) {
+        std::shared_ptr<DecodeJob> job;
+        {
+            std::unique_lock<std::mutex> lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (queue_.empty()) return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        job->runIfQueued();
+    }
+}
+
+}  // namespace cradle
