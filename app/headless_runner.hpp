@@ -4,6 +4,7 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "app/options.hpp"
 #include "app/session.hpp"
@@ -22,7 +23,13 @@ class HeadlessPlatform : public RunnerPlatform {
     WindowSize window_;
 };
 
-// Runs a session headless; the exit status.
+// Runs a session headless; the exit status. Unless `--quiet`, it ends with one line on
+// `err` saying what the run did: frames, game seconds, shots written and where the trace
+// went, e.g. "cradle: 26 frames, 0.42 game seconds, 1 shot written to out/, the trace in
+// out/trace.jsonl".
 int runHeadless(const Options& options, const SessionSetup& setup, std::ostream& err);
+
+// That line, without its newline.
+std::string closingLine(const Options& options, const SessionSummary& summary);
 
 }  // namespace cradle::app

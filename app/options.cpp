@@ -123,7 +123,8 @@ const std::vector<OptionRow>& optionTable() {
                  return "takes a number of seconds greater than 0";
              return {};
          }},
-        {"--help", nullptr, "print the options and exit", flag(&Options::help)},
+        {"--quiet", nullptr, "no closing line on what a headless run did", flag(&Options::quiet)},
+        {"--help", nullptr, "print the options and exit (also -h)", flag(&Options::help)},
         {"--version", nullptr, "print the version and exit", flag(&Options::version)},
     };
     return rows;
@@ -146,6 +147,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> args) {
     std::set<std::string_view> seen;
     for (size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
+        if (arg == "-h") arg = "--help";
         if (!arg.starts_with("--")) return OptionsError{"unexpected argument " + quoted(arg)};
         std::string_view name = arg;
         std::optional<std::string_view> inlineValue;

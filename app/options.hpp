@@ -2,7 +2,8 @@
 //
 // Parsing checks only the form of each option (a number where a number is due, a size
 // written WxH); whether a file, folder or screen exists is the runner's business. An
-// option may be written `--name VALUE` or `--name=VALUE`; each may be given once.
+// option may be written `--name VALUE` or `--name=VALUE`; each may be given once. `-h` is
+// `--help`.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,7 @@ struct Options {
     std::optional<long long> monkey;  // random touches
     std::optional<double> maxSeconds;  // game seconds
     int childIndex = 1;                // --child: 1 boy (the default), 2 girl
+    bool quiet = false;                // no closing line after a headless run
     bool help = false;
     bool version = false;
 };

@@ -41,12 +41,12 @@ struct ScriptCommand {
     };
     Kind kind;
     int line = 0;        // 1-based line in the script
-    Vec2 from;           // tap, touch phases, drag and rub start
-    Vec2 to;             // drag and rub end
+    Vec2 from{};         // tap, touch phases, drag and rub start
+    Vec2 to{};           // drag and rub end
     int finger = 0;      // touch phases
     int passes = 0;      // rub
     double seconds = 0;  // wait; drag and rub (per pass)
-    std::string file;    // shot
+    std::string file{};  // shot
 };
 
 struct Script {

@@ -30,7 +30,7 @@ void installSound(std::unique_ptr<AudioBackend> backend, const std::string& whyN
     if (backend)
         Audio::instance().joinBackend(std::move(backend));
     else
-        log::warn("no sound: " + whyNone);
+        log::warn("no sound: " + whyNone + "; the game plays silent");
 }
 
 void applicationToBackground() {
@@ -43,9 +43,16 @@ void applicationToForeground() {
     GameApp::instance().applicationWillEnterForeground();
 }
 
-int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream& err) {
+int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream& err,
+               SessionSummary* summary) {
     Harness harness(platform.windowSize(), setup.trace);
     Director& director = harness.director();
+    int shotsWritten = 0;
+    auto finish = [&](int status) {
+        endRun(director);
+        if (summary) *summary = {director.frame(), director.time(), shotsWritten};
+        return status;
+    };
     harness.setFrameHook([&] {
         platform.afterFrame();
         if (setup.maxSeconds && director.time() >= *setup.maxSeconds - kClockSlack &&
@@ -62,8 +69,7 @@ int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream
             err << "cradle: start-up failed: the level menu could not be built\n";
         else
             err << "cradle: the screen '" << setup.screen << "' could not be built\n";
-        endRun(director);
-        return 1;
+        return finish(1);
     }
 
     int status = 0;
@@ -72,6 +78,7 @@ int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream
             setup.shotsFolder.empty() ? std::filesystem::path(name) : setup.shotsFolder / name;
         if (auto error = platform.writeShot(file)) return error;
         trace::emit("shot", {{"file", file.string()}});
+        ++shotsWritten;
         return {};
     };
     // Plays a script to its end; false, with the reason written to `err`, when a line failed.
@@ -118,7 +125,7 @@ int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream
                "closed?)\n";
         status = 1;
     }
-    return status;
+    return finish(status);
 }
 
 }  // namespace cradle::app

@@ -7,6 +7,7 @@
 // after each frame (drawing, pacing, platform events) and how a screenshot is taken.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -47,9 +48,17 @@ struct SessionSetup {
     std::function<std::optional<Script>()> nextScript;
 };
 
+// What a run did, for the headless runner's closing line.
+struct SessionSummary {
+    std::uint64_t frames = 0;  // the frame the run ended on
+    double seconds = 0;        // game seconds
+    int shotsWritten = 0;
+};
+
 // Runs the game; the exit status (0 normal end, 1 when the run could not go on), with the
-// reason written to `err`.
-int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream& err);
+// reason written to `err`. `summary`, when given, is filled in however the run ends.
+int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream& err,
+               SessionSummary* summary = nullptr);
 
 // Plays the game's sound through `backend` from now on, brought to what the game asked for
 // so far; without one (no device), the game goes on silent after one warning saying

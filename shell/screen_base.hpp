@@ -99,8 +99,8 @@ public:
 
     const ScreenTraits& traits() const { return traits_; }
 
-    // (Mapping is cradle::Mapping, found through the namespace: a member alias of it could
-    // not be named by `using enum` with every compiler the game is built with.)
+    // No alias of cradle::Mapping here: the screens name it from the namespace, and clang
+    // 14 (the fuzz build's) refuses `using enum Mapping;` when Mapping is a class's alias.
     using Placement = cradle::Placement;
 
     // --- mappings from the design canvas ---------------------------------------------

@@ -1,6 +1,12 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, playing and testing Cradle need. Does
-# nothing when they are all there; otherwise needs root (apt-get).
+# Installs the Debian packages that building, playing and testing Cradle need.
+#
+# Does nothing, and needs no root, when they are all there. Otherwise it installs the
+# missing ones with apt-get: directly when run as root, through sudo when not (sudo then
+# asks for the password, once). Without root and without sudo it names the packages and
+# the command to install them, and fails.
+#
+# It writes nothing in the checkout, so running it as root leaves no file there.
 set -euo pipefail
 
 packages=(
@@ -21,28 +27,28 @@ for package in "${packages[@]}"; do
   fi
 done
 
-# The browser build's tools (emscripten, chromium, the C libraries' sources, playwright-core).
-web_setup() {
-  if ! bash "$(dirname "$0")/setup-web.sh"; then
-    [[ "${CI:-}" == true ]] && return 1
-    echo "setup: the browser build's tools are not all there; its test is skipped" >&2
-  fi
-}
-
 if [[ ${#missing[@]} -eq 0 ]]; then
   echo "setup: every package is installed"
-  web_setup
   exit 0
 fi
 
-if [[ $(id -u) -ne 0 ]]; then
+# Another install running at the same time holds dpkg's lock; wait for it instead of
+# failing at once.
+apt_options=(-o DPkg::Lock::Timeout=600)
+
+if [[ $(id -u) -eq 0 ]]; then
+  as_root=()
+elif command -v sudo >/dev/null 2>&1; then
+  echo "setup: asking sudo for root to install: ${missing[*]}"
+  as_root=(sudo env DEBIAN_FRONTEND=noninteractive)
+else
   echo "setup: these packages are missing: ${missing[*]}" >&2
-  echo "setup: run as root to install them: sudo bash tools/setup.sh" >&2
+  echo "setup: there is no sudo here; as root, run: apt-get install ${missing[*]}" >&2
+  echo "setup: (or run this script as root: it installs them and writes nothing else)" >&2
   exit 1
 fi
 
 echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-apt-get update
-apt-get install -y "${missing[@]}" </dev/null
-web_setup
+"${as_root[@]}" apt-get "${apt_options[@]}" update
+"${as_root[@]}" apt-get "${apt_options[@]}" install -y "${missing[@]}" </dev/null

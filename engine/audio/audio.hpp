@@ -31,7 +31,7 @@ public:
 struct AudioRequest {
     enum class Kind { Music, MusicStop, MusicVolume, Effect, StopEffects };
     Kind kind;
-    std::string file;
+    std::string file{};
     bool loop = false;
     float value = 0;  // volume for MusicVolume
     float pitch = 1, pan = 0, gain = 1;

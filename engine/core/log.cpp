@@ -16,11 +16,17 @@ Sink setSink(Sink sink) {
     return previous;
 }
 
+std::mutex& standardErrorLock() {
+    static std::mutex lock;
+    return lock;
+}
+
 void warn(std::string_view message) {
     if (currentSink()) {
         currentSink()(message);
         return;
     }
+    std::lock_guard<std::mutex> writing(standardErrorLock());
     std::fprintf(stderr, "cradle: warning: %.*s\n", static_cast<int>(message.size()),
                  message.data());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,11 @@ using Sink = std::function<void(std::string_view message)>;
 Sink setSink(Sink sink);
 
 void warn(std::string_view message);
+
+// Held by whatever points the process's standard error elsewhere for a while (the sound
+// device opens on a thread of its own with standard error at /dev/null, to keep the sound
+// library's noise out), and by the default sink while it writes: a warning from another
+// thread waits for standard error to come back instead of being lost.
+std::mutex& standardErrorLock();
 
 }  // namespace cradle::log

@@ -1,7 +1,8 @@
 // SdlAudioBackend, the game's sound on SDL_mixer (2.0.4 or later; SDL2 for the device).
 // Implemented: MP3, WAV and AIFF effects on 32 channels, decoded once per file; gain and
 // pan; stop all; looping or one-shot music with a volume that holds across tracks; pause
-// and resume of everything. Missing: pitch; a 33rd effect at once (dropped, one warning).
+// and resume of everything; the sound library's own noise while the device opens is kept
+// off standard error. Missing: pitch; a 33rd effect at once (dropped, one warning).
 #include "engine/platform/sdl_audio.hpp"
 
 #include <SDL.h>
@@ -9,12 +10,54 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include "engine/core/log.hpp"
 #include "engine/resources/resources.hpp"
 
 namespace cradle {
 namespace {
+
+// While the device is probed and opened, the sound library underneath SDL (ALSA, a dozen
+// lines when there is no sound card) writes its own diagnostics straight to the process's
+// standard error. What went wrong also comes back through SDL_GetError, and the game says
+// it in one line of its own, so standard error points at /dev/null for that time. The
+// device may open on a thread of its own: the lock holds the game's own warnings back
+// until standard error is back.
+class QuietStandardError {
+public:
+    QuietStandardError() : writing_(log::standardErrorLock()) {
+#if defined(__unix__) || defined(__APPLE__)
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        if (saved_ < 0) return;
+        int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null >= 0) {
+            ::dup2(null, STDERR_FILENO);
+            ::close(null);
+        }
+#endif
+    }
+    ~QuietStandardError() {
+#if defined(__unix__) || defined(__APPLE__)
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+#endif
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    std::lock_guard<std::mutex> writing_;
+    int saved_ = -1;
+};
 
 int toMixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -27,6 +70,7 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::create(std::string* error) {
         if (error) *error = what + ": " + SDL_GetError();
         return nullptr;
     };
+    QuietStandardError quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("no audio device");
     // MP3 support is built into SDL_mixer 2.6; asking for it loads it where it is a plug-in.
     Mix_Init(MIX_INIT_MP3);

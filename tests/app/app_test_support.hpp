@@ -11,9 +11,8 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/run.hpp"
+#include "tests/support/temp_resources.hpp"
 
 namespace cradle::app::testing {
 
@@ -58,18 +57,14 @@ inline size_t countOf(const std::vector<TraceLine>& lines, const std::string& ev
     return count;
 }
 
-// A fresh folder under the system's temporary folder, removed at the end of the test.
+// A fresh folder of the test's own under the system's temporary folder, removed at the end
+// of the test.
 class ScratchFolder {
   public:
     ScratchFolder() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        // The process id keeps two runs of the same test apart (several checkouts of the
-        // project may run their suites on one machine at once).
-        path_ = std::filesystem::temp_directory_path() /
-                ("cradle-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
-                 std::to_string(::getpid()));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        path_ = cradle::testing::makeUniqueFolder(
+            "cradle-" + std::string(test->test_suite_name()) + "-" + test->name());
     }
     ~ScratchFolder() {
         std::error_code ignored;

@@ -88,6 +88,7 @@ TEST_F(CradleCommandTest, ExitStatusAndMessagesOfTheBinary) {
     const Case cases[] = {
         {"--version", 0, "cradle "},
         {"--help", 0, "usage: cradle [options]"},
+        {"-h", 0, "usage: cradle [options]"},
         {"--frobnicate", 2, "cradle: unknown option '--frobnicate' (see cradle --help)"},
         {"--headless --script " + quoted(bad), 2,
          "cradle: " + bad.string() + ":2: unknown command 'tapp'"},

@@ -68,6 +68,8 @@ TEST(Options, EachOptionSetsItsField) {
         {{"--child", "girl"}, [](const Options& o) { return o.childIndex == 2; }, "child girl"},
         {{"--child=boy"}, [](const Options& o) { return o.childIndex == 1; }, "child boy"},
         {{"--help"}, [](const Options& o) { return o.help; }, "help"},
+        {{"-h"}, [](const Options& o) { return o.help; }, "-h is --help"},
+        {{"--quiet"}, [](const Options& o) { return o.quiet; }, "quiet"},
         {{"--version"}, [](const Options& o) { return o.version; }, "version"},
         {{"--headless", "--script", "a", "--trace", "b", "--shots", "c"},
          [](const Options& o) {
@@ -90,7 +92,8 @@ TEST(Options, BadOptionsAreErrorsThatNameTheOption) {
     };
     const Case cases[] = {
         {{"--windw", "1x1"}, "unknown option '--windw'"},
-        {{"-h"}, "unexpected argument '-h'"},
+        {{"-x"}, "unexpected argument '-x'"},
+        {{"-h", "--help"}, "option '--help' is given twice"},
         {{"demo.script"}, "unexpected argument 'demo.script'"},
         {{"--window", "720"}, "option '--window' takes a size such as 640x1136 (got '720')"},
         {{"--window", "0x100"}, "option '--window' takes a size such as 640x1136 (got '0x100')"},
@@ -130,7 +133,8 @@ TEST(Options, UsageListsEveryOption) {
     for (const char* name :
          {"--headless", "--window WxH", "--script FILE", "--trace FILE", "--shots DIR",
           "--screen NAME", "--settings FILE", "--resources DIR", "--random-seed N", "--autoplay",
-          "--monkey N", "--child boy|girl", "--max-seconds S", "--help", "--version"})
+          "--monkey N", "--child boy|girl", "--max-seconds S", "--quiet", "--help", "-h",
+          "--version"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
     EXPECT_EQ(versionText().rfind("cradle ", 0), 0u);
 }

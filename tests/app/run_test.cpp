@@ -1,8 +1,11 @@
 #include "app/run.hpp"
 
+#include "app/headless_runner.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "engine/platform/egl_offscreen.hpp"
 #include "engine/random/random.hpp"
@@ -63,7 +66,63 @@ TEST_F(RunTest, AShortRunTracesStartUpTheMenuAndTheEndEventByEvent) {
     ASSERT_EQ(lines.size(), expected.size()) << result.out;
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(lines[i].json, expected[i]) << "event " << i;
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err,
+              "cradle: 26 frames, 0.42 game seconds, 0 shots written, the trace on standard "
+              "output\n");
+}
+
+// The one closing line goes to standard error, so standard output carries the trace alone;
+// its numbers are the run's, as the trace's `end` event has them.
+TEST_F(RunTest, AHeadlessRunEndsWithOneLineSayingWhatItDidUnlessQuiet) {
+    const auto traceFile = scratch_.path() / "run.jsonl";
+    const std::string settings = (scratch_.path() / "settings.txt").string();
+    const std::string script = scratch_.write("a.script", "wait 1.5\n").string();
+    RunResult toFile = runCradle({"--headless", "--script", script, "--settings", settings,
+                                  "--trace", traceFile.string()});
+    ASSERT_EQ(toFile.status, 0) << toFile.err;
+    EXPECT_EQ(toFile.out, "");
+    EXPECT_EQ(toFile.err, "cradle: 91 frames, 1.50 game seconds, 0 shots written, the trace in " +
+                              traceFile.string() + "\n");
+    std::ifstream written(traceFile);
+    std::stringstream text;
+    text << written.rdbuf();
+    auto lines = testing::traceLines(text.str());
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().ev, "end");
+    EXPECT_EQ(lines.back().f, 91);
+
+    RunResult untraced =
+        runCradle({"--headless", "--max-seconds", "0.5", "--settings", settings});
+    ASSERT_EQ(untraced.status, 0) << untraced.err;
+    EXPECT_EQ(untraced.err, "cradle: 31 frames, 0.50 game seconds, 0 shots written, no trace\n");
+
+    RunResult quiet = headless("wait 0.5\n", {"--quiet"});
+    ASSERT_EQ(quiet.status, 0) << quiet.err;
+    EXPECT_EQ(quiet.err, "");
+    EXPECT_EQ(quiet.trace().back().ev, "end");
+}
+
+TEST(ClosingLine, NamesTheShotsFolderAndWhereTheTraceWent) {
+    struct Case {
+        std::string shots, trace;
+        SessionSummary summary;
+        std::string line;
+    };
+    const Case cases[] = {
+        {"out/", "out/trace.jsonl", {1234, 20.5667, 5},
+         "cradle: 1234 frames, 20.57 game seconds, 5 shots written to out/, the trace in "
+         "out/trace.jsonl"},
+        {"", "-", {61, 1.0, 1},
+         "cradle: 61 frames, 1.00 game seconds, 1 shot written to the current folder, the "
+         "trace on standard output"},
+        {"shots", "", {1, 0.0167, 0}, "cradle: 1 frames, 0.02 game seconds, 0 shots written, no trace"},
+    };
+    for (const auto& c : cases) {
+        Options options;
+        options.shots = c.shots;
+        options.trace = c.trace;
+        EXPECT_EQ(closingLine(options, c.summary), c.line);
+    }
 }
 
 TEST_F(RunTest, ExactlyOneEndHoweverTheRunStops) {
@@ -178,6 +237,10 @@ TEST_F(RunTest, HelpAndVersionPrintAndExitZero) {
     RunResult help = runCradle({"--help"});
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: cradle [options]", 0), 0u);
+    RunResult shortHelp = runCradle({"-h"});
+    EXPECT_EQ(shortHelp.status, 0);
+    EXPECT_EQ(shortHelp.out, help.out);
+    EXPECT_EQ(shortHelp.err, "");
     RunResult version = runCradle({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out.rfind("cradle ", 0), 0u);
@@ -308,6 +371,47 @@ TEST_F(RunTest, ShotsDrawTheFrameIntoThePngFolder) {
     EXPECT_GT(brightness, 60);
 }
 
+std::string fileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// The demo's promise: the same command, seed and a fresh settings store write the same
+// pictures and the same trace, byte for byte. The dress-up screen rolls a random outfit
+// as it is built, so the seed shows in the very first picture.
+TEST_F(RunTest, TheSameSeedWritesTheSamePicturesAndTraceByteForByte) {
+    std::string why;
+    if (!haveOffscreenGl(&why)) GTEST_SKIP() << "no offscreen OpenGL ES: " << why;
+    const auto shots = scratch_.path() / "shots";
+    const auto settings = scratch_.path() / "settings.txt";
+    const auto traceFile = scratch_.path() / "trace.jsonl";
+    const std::string script =
+        scratch_.write("dress.script", "wait 0.5\nshot start.png\ntap 103 58\nwait 0.3\n"
+                                       "tap 92 200\nwait 1.2\nshot outfit.png\n")
+            .string();
+    std::vector<std::map<std::string, std::string>> runs;
+    for (int run = 0; run < 2; ++run) {
+        std::filesystem::remove_all(shots);
+        std::filesystem::remove(settings);
+        RunResult result = runCradle({"--headless", "--window", "320x568", "--screen",
+                                      "Baby_DressUp_Screen", "--script", script, "--shots",
+                                      shots.string(), "--trace", traceFile.string(), "--settings",
+                                      settings.string(), "--random-seed", "7", "--quiet"});
+        ASSERT_EQ(result.status, 0) << result.err;
+        std::map<std::string, std::string> files{{"trace", fileBytes(traceFile)}};
+        for (const auto& entry : std::filesystem::directory_iterator(shots))
+            files[entry.path().filename().string()] = fileBytes(entry.path());
+        runs.push_back(files);
+    }
+    ASSERT_EQ(runs[0].size(), 3u);
+    for (const auto& [name, bytes] : runs[0]) {
+        EXPECT_FALSE(bytes.empty()) << name;
+        EXPECT_TRUE(runs[1].count(name) && runs[1].at(name) == bytes) << name << " differs";
+    }
+}
+
 TEST_F(RunTest, AShotThatCannotBeWrittenStopsTheRunNamingTheLine) {
     const auto shots = scratch_.path() / "shots";
     // A folder where the picture should go: the file cannot be written.
@@ -315,6 +419,10 @@ TEST_F(RunTest, AShotThatCannotBeWrittenStopsTheRunNamingTheLine) {
     RunResult result = headless("wait 0.1\nshot menu.png\nwait 5\n", {"--shots", shots.string()});
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.err.find("run.script:2: shot menu.png: "), std::string::npos) << result.err;
+    // The closing line still says how far the run got.
+    EXPECT_NE(result.err.find("\ncradle: 7 frames, 0.10 game seconds, 0 shots written"),
+              std::string::npos)
+        << result.err;
     auto lines = result.trace();
     EXPECT_EQ(countOf(lines, "shot"), 0u);
     EXPECT_EQ(countOf(lines, "end"), 1u);

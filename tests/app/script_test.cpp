@@ -17,7 +17,7 @@ TEST(Script, EveryCommandParsesWithItsArgumentsAndDefaults) {
     struct Case {
         const char* line;
         Kind kind;
-        Vec2 from, to;
+        Vec2 from{}, to{};
         int finger = 0;
         int passes = 0;
         double seconds = 0;

@@ -66,7 +66,9 @@ protected:
     bool packsAtlases() const { return GetParam(); }
     // Uploads in the frame just drawn, when each picture has a texture of its own.
     void expectUploads(int pictures) {
-        if (!packsAtlases()) EXPECT_EQ(renderer().frameStats().textureUploads, pictures);
+        if (!packsAtlases()) {
+            EXPECT_EQ(renderer().frameStats().textureUploads, pictures);
+        }
     }
 
     void screen(const std::string& name, std::vector<std::string> pictures) {
@@ -117,7 +119,9 @@ TEST_P(PictureReuseTest, TheFirstFrameOfANewScreenDrawsPicturesDecodedAheadInThe
     EXPECT_EQ(decodes("shared.png"), sharedBefore + 1);
     EXPECT_EQ(decodes("first.png"), firstBefore + 1);
     expectUploads(2);
-    if (packsAtlases()) EXPECT_EQ(renderer().frameStats().drawCalls, 1) << "one page, one draw";
+    if (packsAtlases()) {
+        EXPECT_EQ(renderer().frameStats().drawCalls, 1) << "one page, one draw";
+    }
     for (const char* picture : {"shared.png", "first.png"})
         EXPECT_FALSE(TextureCache::instance().get(picture)->holdsPixels())
             << picture << " keeps no pixels once uploaded";

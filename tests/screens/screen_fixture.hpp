@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,15 @@
 #include "shell/globals.hpp"
 #include "shell/scene_manager.hpp"
 #include "shell/settings_keys.hpp"
+
+namespace cradle {
+
+// A window size as GoogleTest prints it, in failures and after a test's name: 720x1600.
+inline void PrintTo(const Size& size, std::ostream* os) {
+    *os << size.width << "x" << size.height;
+}
+
+}  // namespace cradle
 
 namespace cradle::testing {
 
@@ -105,5 +115,13 @@ class ScreenFixture : public ::testing::Test {
 
     Harness h;
 };
+
+// Names a parameterised case by what its PrintTo says ("Pick4", "Memory_0_1_Rolls_1"), so
+// the name tells the case apart instead of the bytes of the struct. PrintTo must give
+// letters, digits and underscores only.
+template <class Case>
+std::string printedName(const ::testing::TestParamInfo<Case>& info) {
+    return ::testing::PrintToString(info.param);
+}
 
 }  // namespace cradle::testing

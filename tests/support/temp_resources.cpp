@@ -3,10 +3,12 @@
 #include <png.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 #include <vector>
 
 #include "engine/resources/resources.hpp"
@@ -22,14 +24,18 @@ std::uint32_t pack(std::uint32_t r, std::uint32_t g, std::uint32_t b, std::uint3
 }
 }  // namespace
 
-TempFolder::TempFolder() {
-    // Test processes run in parallel: the process id and a counter keep folders apart.
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("cradle-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+std::filesystem::path makeUniqueFolder(std::string_view stem) {
+    std::string name(stem);
+    // Parameterised tests have slashes in their names.
+    for (char& c : name)
+        if (c == '/') c = '_';
+    std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::system_error(errno, std::generic_category(), "cannot make " + pattern);
+    return pattern;
 }
+
+TempFolder::TempFolder() : path_(makeUniqueFolder("cradle-test")) {}
 
 TempFolder::~TempFolder() {
     std::error_code error;

@@ -1,6 +1,6 @@
 // Temporary folders for tests, and a resources folder filled with tiny files.
 //
-// `TempFolder` makes a fresh folder under the system's temporary folder and removes it
+// `TempFolder` makes a fresh folder of its own under the system's temporary folder and removes it
 // with everything in it when it goes away. `TempResources` is a temporary folder that the
 // engine uses as its resources folder while it lives: it writes small PNGs with libpng
 // (so picture tests need no committed art), copies or writes other files, and empties the
@@ -13,6 +13,11 @@
 #include <string_view>
 
 namespace cradle::testing {
+
+// A new empty folder under the system's temporary folder, named `stem` plus a random
+// suffix, made by this process alone: test runs of other checkouts or other users at the
+// same time, or folders they left behind, can never be the same folder.
+std::filesystem::path makeUniqueFolder(std::string_view stem);
 
 class TempFolder {
 public:

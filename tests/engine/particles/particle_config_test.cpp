@@ -157,7 +157,9 @@ TEST(ParticleEmbeddedPicture, Base64DecodesStandardTextAndRefusesAnythingElse) {
         SCOPED_TRACE(c.text);
         auto decoded = particles::decodeBase64(c.text);
         ASSERT_EQ(decoded.has_value(), c.bytes.has_value());
-        if (decoded) EXPECT_EQ(std::string(decoded->begin(), decoded->end()), *c.bytes);
+        if (decoded) {
+            EXPECT_EQ(std::string(decoded->begin(), decoded->end()), *c.bytes);
+        }
     }
 }
 

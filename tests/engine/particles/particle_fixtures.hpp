@@ -17,6 +17,7 @@
 #include "engine/core/math.hpp"
 #include "engine/particles/particle_config.hpp"
 #include "engine/resources/resources.hpp"
+#include "tests/support/temp_resources.hpp"
 
 namespace cradle::particle_fixtures {
 
@@ -25,14 +26,9 @@ class ParticleResources {
   public:
     ParticleResources() : previous_(resources::root()) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = "cradle-particles-" + std::string(info->test_suite_name()) + "_" +
-                           info->name() + "_" + std::to_string(::getpid());
-        // Parameterised tests have slashes in their names.
-        for (char& c : name)
-            if (c == '/') c = '_';
-        folder_ = std::filesystem::temp_directory_path() / name;
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
+        folder_ = testing::makeUniqueFolder("cradle-particles-" +
+                                            std::string(info->test_suite_name()) + "_" +
+                                            info->name());
         resources::setRoot(folder_);
     }
     ~ParticleResources() {

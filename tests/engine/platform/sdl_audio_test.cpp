@@ -3,8 +3,13 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -12,6 +17,7 @@
 #include "engine/core/log.hpp"
 #include "engine/resources/resources.hpp"
 #include "engine/trace/trace.hpp"
+#include "tests/support/temp_resources.hpp"
 
 namespace cradle {
 namespace {
@@ -72,16 +78,69 @@ void writeAiff(const std::filesystem::path& file, const std::vector<std::int16_t
     for (auto s : samples) putBig(out, static_cast<std::uint16_t>(s), 2);
 }
 
+// Sets an environment variable for one scope and puts the old value back.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnvironment() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// Whatever a call writes to the process's standard error (file descriptor 2, where C
+// libraries write), read back.
+template <typename Call>
+std::string standardErrorOf(Call&& call) {
+    std::fflush(stderr);
+    FILE* capture = std::tmpfile();
+    if (!capture) return "<no temporary file>";
+    int saved = ::dup(STDERR_FILENO);
+    ::dup2(::fileno(capture), STDERR_FILENO);
+    call();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    std::string text;
+    std::rewind(capture);
+    for (int c; (c = std::fgetc(capture)) != EOF;) text.push_back(static_cast<char>(c));
+    std::fclose(capture);
+    return text;
+}
+
+// A device that cannot open (ALSA's card 99): the backend says why through its error,
+// and the sound library's own lines stay off standard error.
+TEST(SdlAudioDevice, ADeviceThatCannotOpenIsAnErrorWithoutTheLibrarysNoise) {
+    ScopedEnvironment driver("SDL_AUDIODRIVER", "alsa");
+    ScopedEnvironment device("AUDIODEV", "hw:99,0");
+    std::unique_ptr<SdlAudioBackend> backend;
+    std::string error;
+    std::string noise = standardErrorOf([&] { backend = SdlAudioBackend::create(&error); });
+    EXPECT_FALSE(backend);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(noise, "");
+    // Standard error is back where it was.
+    EXPECT_NE(standardErrorOf([] { std::fputs("after\n", stderr); }), "");
+}
+
 class SdlAudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // No sound card needed: SDL's dummy device mixes into nothing.
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         // One folder per test: CTest runs the tests side by side.
-        folder_ = std::filesystem::temp_directory_path() /
-                  (std::string("cradle-sdl-audio-") +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
+        folder_ = testing::makeUniqueFolder(
+            std::string("cradle-sdl-audio-") +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         writeWav(folder_ / "long.wav", tone(5));
         writeAiff(folder_ / "long.aiff", tone(5));
         std::ofstream(folder_ / "broken.wav", std::ios::binary) << "RIFF not really a wave";

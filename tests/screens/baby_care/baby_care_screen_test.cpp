@@ -698,6 +698,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, BabyCareWrapTest,
 struct WeightCase {
     int queuedRand;
     const char* lastReading;
+    friend void PrintTo(const WeightCase& c, std::ostream* os) { *os << "Rand" << c.queuedRand; }
 };
 
 class BabyCareWeightTest : public BabyCareTest, public ::testing::WithParamInterface<WeightCase> {};
@@ -737,7 +738,8 @@ TEST_P(BabyCareWeightTest, TheReadOutCountsFromOnePointOneToItsRandomTargetEvery
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, BabyCareWeightTest,
-                         ::testing::Values(WeightCase{0, "2.6"}, WeightCase{7, "2.8"}, WeightCase{4, "3.0"}));
+                         ::testing::Values(WeightCase{0, "2.6"}, WeightCase{7, "2.8"}, WeightCase{4, "3.0"}),
+                         printedName<WeightCase>);
 
 // Lowered onto the scale, the baby and its cover lie where they lie on the design's
 // window, seen from the scale in design points, on every shape.

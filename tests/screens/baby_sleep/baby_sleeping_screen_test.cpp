@@ -240,10 +240,7 @@ TEST_P(BabySleepWindowTest, TouchesAimedAtThePicturesPlayToTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Windows, BabySleepWindowTest,
                          ::testing::Values(Size{640, 1136}, Size{720, 1600}, Size{768, 1024},
                                            Size{1080, 2340}, Size{1536, 2048}),
-                         [](const auto& info) {
-                             return std::to_string(int(info.param.width)) + "x" +
-                                    std::to_string(int(info.param.height));
-                         });
+                         windowCaseName);
 
 TEST_F(BabySleepTest, TheSecondBottleCanBePickedWhileTheBoyStillDrinks) {
     openWithBottlesIn();

@@ -82,6 +82,7 @@ TEST_F(HospitalCheckupTest, AMoveWithoutPickingTheThermometerLeavesItOnTheTrolle
 struct ReadingCase {
     int queued;
     const char* finalText;
+    friend void PrintTo(const ReadingCase& c, std::ostream* os) { *os << "Rand" << c.queued; }
 };
 
 class HospitalTemperatureTest : public HospitalCheckupTest,
@@ -118,7 +119,8 @@ TEST_P(HospitalTemperatureTest, TheReadOutCountsUpInStepsOfSixTenthsThenShowsARa
 INSTANTIATE_TEST_SUITE_P(Values, HospitalTemperatureTest,
                          ::testing::Values(ReadingCase{0, "91.0°F"}, ReadingCase{4, "95.0°F"},
                                            ReadingCase{6, "97.0°F"}, ReadingCase{7, "91.0°F"},
-                                           ReadingCase{2147483647, "92.0°F"}));
+                                           ReadingCase{2147483647, "92.0°F"}),
+                         printedName<ReadingCase>);
 
 TEST_F(HospitalCheckupTest, AfterTheReadingTheThermometerAndTrolleyLeaveAndTheMachineComes) {
     openScreen();

@@ -73,6 +73,7 @@ TEST_F(HospitalTest, TheThermometerSlidesInWithTouchOffAndTheBackButtonWaitsForI
 struct BackCase {
     const char* name;
     int step;
+    friend void PrintTo(const BackCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class HospitalBackTest : public HospitalTest, public ::testing::WithParamInterface<BackCase> {};
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, HospitalBackTest,
                          ::testing::Values(BackCase{"BloodPressure", kBloodPressure},
                                            BackCase{"WhileDraggingTheBottle", kGlucoseBottle},
                                            BackCase{"DuringTheCard", kTheatre}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         printedName<BackCase>);
 
 TEST_F(HospitalTest, TheBackKeyEndsTheRun) {
     openScreen();

@@ -124,6 +124,7 @@ struct JuiceCase {
     int kind;
     const char* juice;
     const char* glass;
+    friend void PrintTo(const JuiceCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class JuiceTest : public BlenderTest, public ::testing::WithParamInterface<JuiceCase> {};

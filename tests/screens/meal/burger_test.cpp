@@ -68,6 +68,7 @@ struct Drop {
     int slot;
     float scale;
     float y;
+    friend void PrintTo(const Drop& c, std::ostream* os) { *os << "Slot" << c.slot; }
 };
 
 class BurgerDropTest : public BurgerTest, public ::testing::WithParamInterface<Drop> {};
@@ -91,7 +92,8 @@ TEST_P(BurgerDropTest, EachOtherLayerDropsInAtItsScaleAndHeightWithABounce) {
 INSTANTIATE_TEST_SUITE_P(Slots, BurgerDropTest,
                          ::testing::Values(Drop{2, 1.145f, 190}, Drop{3, 1.1f, 240},
                                            Drop{4, 1.125f, 255}, Drop{5, 1.145f, 250},
-                                           Drop{6, 1, 240}));
+                                           Drop{6, 1, 240}),
+                         printedName<Drop>);
 
 TEST_F(BurgerTest, ThreeLayersThenNextDimsAllIconsAndDropsTheTopBunAtOnce) {
     startBurger();

@@ -32,6 +32,7 @@ struct FruitCase {
     size_t pieces;
     size_t bitesEach;
     const char* image;
+    friend void PrintTo(const FruitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MealFruitTest : public MealFeedingTest, public ::testing::WithParamInterface<FruitCase> {};

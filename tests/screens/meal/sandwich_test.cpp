@@ -48,6 +48,7 @@ TEST_F(SandwichTest, TheBreadArrivesOnTheDishAndTheIngredientPanelReplacesTheMen
 struct Landing {
     int slot;
     Vec2 at;
+    friend void PrintTo(const Landing& c, std::ostream* os) { *os << "Slot" << c.slot; }
 };
 
 class SandwichLandingTest : public SandwichTest, public ::testing::WithParamInterface<Landing> {};
@@ -77,7 +78,8 @@ TEST_P(SandwichLandingTest, EachIngredientDropsOntoItsPointWithABounceThenPraise
 INSTANTIATE_TEST_SUITE_P(Slots, SandwichLandingTest,
                          ::testing::Values(Landing{1, {187, 195}}, Landing{2, {197, 195}},
                                            Landing{3, {197, 140}}, Landing{4, {197, 175}},
-                                           Landing{5, {197, 195}}, Landing{6, {110, 195}}));
+                                           Landing{5, {197, 195}}, Landing{6, {110, 195}}),
+                         printedName<Landing>);
 
 TEST_F(SandwichTest, AUsedIconTappedAgainDoesNothing) {
     startSandwich();

@@ -114,6 +114,11 @@ struct ChoiceCase {
     const char* wornPattern;
     const char* burst;
     int bursts;
+    // "DressUP_Purse" from "DressUP_Purse_%d.png".
+    friend void PrintTo(const ChoiceCase& c, std::ostream* os) {
+        std::string pattern = c.wornPattern;
+        *os << pattern.substr(0, pattern.find("_%d"));
+    }
 };
 
 class DressUpChoiceTest : public DressUpTest, public ::testing::WithParamInterface<ChoiceCase> {};
@@ -140,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, DressUpChoiceTest,
     ::testing::Values(ChoiceCase{D::kDressList, "DressUP_Cloth_Big_%d.png", "Complete_TaskPlist.plist", 2},
                       ChoiceCase{D::kPurseList, "DressUP_Purse_%d.png", "Completed_Plist_1.plist", 1},
-                      ChoiceCase{D::kSandalList, "DressUP_Sandal_%d.png", "Completed_Plist_1.plist", 1}));
+                      ChoiceCase{D::kSandalList, "DressUP_Sandal_%d.png", "Completed_Plist_1.plist", 1}),
+    printedName<ChoiceCase>);
 
 TEST_F(DressUpTest, TheSparklesSitBesideTheMotherWhereverTheWindowPutsHer) {
     openScreen({720, 1600});

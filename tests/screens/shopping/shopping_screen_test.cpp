@@ -170,6 +170,13 @@ struct LotionCase {
     // The lotion's rolls; a roll already in the memory is rolled again.
     std::vector<std::uint32_t> rolls;
     const char* wished;
+    friend void PrintTo(const LotionCase& c, std::ostream* os) {
+        *os << "Memory";
+        if (c.memory.empty()) *os << "_none";
+        for (int kept : c.memory) *os << "_" << kept;
+        *os << "_Rolls";
+        for (auto roll : c.rolls) *os << "_" << roll;
+    }
 };
 
 class ShoppingLotionTest : public ShoppingTest, public ::testing::WithParamInterface<LotionCase> {};
@@ -192,11 +199,13 @@ INSTANTIATE_TEST_SUITE_P(Memories, ShoppingLotionTest,
                                            LotionCase{{0}, {0, 1}, "shopping_powder.png"},
                                            LotionCase{{}, {1}, "shopping_powder.png"},
                                            // Full: emptied, so the powder may come twice.
-                                           LotionCase{{0, 1}, {1}, "shopping_powder.png"}));
+                                           LotionCase{{0, 1}, {1}, "shopping_powder.png"}),
+                         printedName<LotionCase>);
 
 struct BoysClothesCase {
     std::uint32_t pick;
     const char* onTheFourthHanger;
+    friend void PrintTo(const BoysClothesCase& c, std::ostream* os) { *os << "Pick" << c.pick; }
 };
 
 class ShoppingBoysClothesTest : public ShoppingTest,
@@ -217,13 +226,15 @@ INSTANTIATE_TEST_SUITE_P(Picks, ShoppingBoysClothesTest,
                                            BoysClothesCase{1, "shopping_clothes_b_4.png"},
                                            BoysClothesCase{2, "shopping_clothes_b_4.png"},
                                            BoysClothesCase{3, "shopping_clothes_b_4.png"},
-                                           BoysClothesCase{4, "shopping_clothes_b_5.png"}));
+                                           BoysClothesCase{4, "shopping_clothes_b_5.png"}),
+                         printedName<BoysClothesCase>);
 
 struct PageCase {
     std::uint32_t pick;
     int page;
     size_t products;
     size_t children;  // products, decorations and the drop target
+    friend void PrintTo(const PageCase& c, std::ostream* os) { *os << "Page" << c.page; }
 };
 
 class ShoppingPageTest : public ShoppingTest, public ::testing::WithParamInterface<PageCase> {};
@@ -253,7 +264,8 @@ TEST_P(ShoppingPageTest, EachPageFillsTheCupboardAndPointsTheHandAtTheFirstWish)
 
 INSTANTIATE_TEST_SUITE_P(Pages, ShoppingPageTest,
                          ::testing::Values(PageCase{0, 1, 11, 12}, PageCase{1, 2, 12, 28},
-                                           PageCase{2, 3, 12, 23}));
+                                           PageCase{2, 3, 12, 23}),
+                         printedName<PageCase>);
 
 // --- a whole visit -----------------------------------------------------------------------------
 
