@@ -21,7 +21,9 @@ TEST(Decimal, ReadsWholeNumbersOnly) {
     for (const auto& c : cases) {
         std::optional<double> value = parseDecimal(c.text);
         EXPECT_EQ(value.has_value(), c.value.has_value()) << "'" << c.text << "'";
-        if (value && c.value) EXPECT_DOUBLE_EQ(*value, *c.value) << "'" << c.text << "'";
+        if (value && c.value) {
+            EXPECT_DOUBLE_EQ(*value, *c.value) << "'" << c.text << "'";
+        }
     }
 }
 
