@@ -16,15 +16,15 @@
 #include "screens/hospital/hospital_screen.hpp"
 #include "screens/meal/mom_eating_screen.hpp"
 #include "shell/level_screen.hpp"
+#include "shell/toolkit/points.hpp"
 
 namespace cradle::app {
 namespace {
 
 // The centre of a node's box, in window points, for a node anywhere in the tree.
 Vec2 centreOf(const Ref<Node>& node) {
-    Rect box = node->boundingBox();
-    Vec2 centre{box.midX(), box.midY()};
-    return node->parent() ? node->parent()->convertToWorldSpace(centre) : centre;
+    Rect box = boxIn(*node, nullptr);
+    return {box.midX(), box.midY()};
 }
 
 bool tappable(const Ref<Node>& node) {
@@ -112,9 +112,7 @@ std::optional<AutoplayMove> motherDressUp(DressUp_Screen& screen, const Autoplay
         const auto& buttons =
             i == 0 ? screen.dressButtons : i == 1 ? screen.purseButtons : screen.sandalButtons;
         if (!list) return std::nullopt;
-        Rect shown = list->boundingBox();
-        Vec2 low = list->parent() ? list->parent()->convertToWorldSpace(shown.origin) : shown.origin;
-        Rect window(low.x, low.y, shown.size.width, shown.size.height);
+        Rect window = boxIn(*list, nullptr);
         std::vector<Ref<Node>> inView;
         for (const auto& button : buttons) {
             if (!tappable(button)) continue;

@@ -14,6 +14,7 @@
 #include "shell/placeholder_screen.hpp"
 #include "shell/scene_manager.hpp"
 #include "shell/screen_base.hpp"
+#include "shell/toolkit/points.hpp"
 
 namespace cradle::app {
 namespace {
@@ -43,18 +44,28 @@ bool touchIsOn(const ScreenBase& screen) {
     return screen.touchListener && screen.touchListener->isEnabled();
 }
 
+// Calls `visit` with every shown node below `root` and its box in window points, parents
+// before children, until `visit` returns false. Hidden nodes hide their children too.
+bool forEachShownBox(const Ref<Node>& root, const std::function<bool(const Ref<Node>&, Rect)>& visit) {
+    if (!root->isVisible()) return true;
+    if (root->parent() && !visit(root, boxIn(*root, nullptr))) return false;
+    for (const auto& child : root->children())
+        if (!forEachShownBox(child, visit)) return false;
+    return true;
+}
+
+bool bigEnoughToHit(Rect box) { return box.size.width > 4 && box.size.height > 4; }
+
 // Every shown node with a box a finger can hit, for aiming random touches at pictures.
 // Pictures parked outside the window (panels waiting to slide in) are out of a finger's
 // reach.
-void collectTargets(const Ref<Node>& node, std::vector<Vec2>& points, Size window) {
-    if (!node->isVisible()) return;
-    Rect box = node->boundingBox();
-    if (node->parent() && box.size.width > 4 && box.size.height > 4) {
-        Vec2 centre = node->parent()->convertToWorldSpace({box.midX(), box.midY()});
-        if (centre.x >= 0 && centre.y >= 0 && centre.x <= window.width && centre.y <= window.height)
-            points.push_back(centre);
-    }
-    for (const auto& child : node->children()) collectTargets(child, points, window);
+void collectTargets(const Ref<Node>& scene, std::vector<Vec2>& points, Size window) {
+    const Rect inWindow(0, 0, window.width, window.height);
+    forEachShownBox(scene, [&](const Ref<Node>&, Rect box) {
+        Vec2 centre{box.midX(), box.midY()};
+        if (bigEnoughToHit(box) && inWindow.containsPoint(centre)) points.push_back(centre);
+        return true;
+    });
 }
 
 // The picture a hint starts at: the hand sits beside what it points at, so the nearest
@@ -72,26 +83,15 @@ std::optional<Vec2> pictureNear(Harness& harness, const ScreenBase& screen, Vec2
     };
     std::vector<Candidate> candidates;
     Size window = harness.director().winSize();
-    std::function<void(const Ref<Node>&)> visit = [&](const Ref<Node>& node) {
-        if (!node->isVisible() || node == screen.hand) return;
-        if (node->parent()) {
-            Rect box = node->boundingBox();
-            Vec2 low = node->parent()->convertToWorldSpace(box.origin);
-            Vec2 high = node->parent()->convertToWorldSpace(
-                {box.origin.x + box.size.width, box.origin.y + box.size.height});
-            float width = std::abs(high.x - low.x), height = std::abs(high.y - low.y);
-            float area = width * height;
-            if (width > 4 && height > 4 && area < window.width * window.height / 4) {
-                Vec2 centre{(low.x + high.x) / 2, (low.y + high.y) / 2};
-                bool under = point.x >= std::min(low.x, high.x) && point.x <= std::max(low.x, high.x) &&
-                             point.y >= std::min(low.y, high.y) && point.y <= std::max(low.y, high.y);
-                candidates.push_back({centre, area, std::hypot(centre.x - point.x, centre.y - point.y),
-                                      under, node->tag() == 1});
-            }
+    forEachShownBox(harness.director().runningScene(), [&](const Ref<Node>& node, Rect box) {
+        float area = box.size.width * box.size.height;
+        if (node != screen.hand && bigEnoughToHit(box) && area < window.width * window.height / 4) {
+            Vec2 centre{box.midX(), box.midY()};
+            candidates.push_back({centre, area, std::hypot(centre.x - point.x, centre.y - point.y),
+                                  box.containsPoint(point), node->tag() == 1});
         }
-        for (const auto& child : node->children()) visit(child);
-    };
-    visit(harness.director().runningScene());
+        return true;
+    });
     // Screens tag what can be picked up with 1: the nearest such picture comes first.
     const float scale = screen.minFactor;
     const Candidate* best = nullptr;
@@ -111,23 +111,18 @@ std::optional<Vec2> pictureNear(Harness& harness, const ScreenBase& screen, Vec2
 // story goes on once a screen is done, whether or not the hand points at it.
 std::optional<AutoplayMove> nextButton(Harness& harness) {
     std::optional<AutoplayMove> found;
-    std::function<void(const Ref<Node>&)> visit = [&](const Ref<Node>& node) {
-        if (found || !node->isVisible()) return;
-        if (auto* sprite = dynamic_cast<Sprite*>(node.get()); sprite && sprite->texture() && node->parent()) {
-            std::string name = sprite->texture()->name();
-            std::transform(name.begin(), name.end(), name.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            Rect box = node->boundingBox();
-            if (name.find("next") != std::string::npos && box.size.width > 4 && box.size.height > 4 &&
-                node->opacity() > 0) {
-                AutoplayMove move;
-                move.from = node->parent()->convertToWorldSpace({box.midX(), box.midY()});
-                found = move;
-            }
-        }
-        for (const auto& child : node->children()) visit(child);
-    };
-    visit(harness.director().runningScene());
+    forEachShownBox(harness.director().runningScene(), [&](const Ref<Node>& node, Rect box) {
+        auto* sprite = dynamic_cast<Sprite*>(node.get());
+        if (!sprite || !sprite->texture() || !bigEnoughToHit(box) || node->opacity() == 0) return true;
+        std::string name = sprite->texture()->name();
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (name.find("next") == std::string::npos) return true;
+        AutoplayMove move;
+        move.from = {box.midX(), box.midY()};
+        found = move;
+        return false;
+    });
     return found;
 }
 
