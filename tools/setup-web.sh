@@ -5,7 +5,7 @@
 # Debian's source packages into .cache/web-deps/ because emscripten's own ports would be
 # downloaded from elsewhere. Safe to run again: what is there already is kept.
 #
-# Without root, only the parts that need none are done (the sources, the npm packages).
+# Missing Debian packages are installed as root or through sudo (tools/install_packages.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,22 +13,7 @@ deps=.cache/web-deps
 packages=(emscripten chromium)
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-  if [[ $(id -u) -ne 0 ]]; then
-    echo "setup-web: these packages are missing: ${missing[*]} (run as root to install them)" >&2
-    exit 1
-  fi
-  echo "setup-web: installing ${missing[*]}"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y "${missing[@]}" </dev/null
-fi
+bash tools/install_packages.sh setup-web "${packages[@]}"
 
 # The library sources: one folder each, unpacked from Debian's original tarballs. A private
 # apt configuration lists the source archive, so the machine's own apt set-up is untouched.

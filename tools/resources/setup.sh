@@ -2,7 +2,8 @@
 # Installs what the resource generator uses (not the build or the tests, which read the
 # committed files): Debian's Python with PIL, cairo and librsvg, espeak-ng, SoX, LAME and
 # the fonts, and the Fluent Emoji Flat SVG set from npm into tools/.work/npm (ignored by
-# git). Debian packages need root; run again at any time, it only adds what is missing.
+# git). Missing Debian packages are installed as root or through sudo; run again at any
+# time, it only adds what is missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 work="$here/../.work/npm"
@@ -14,21 +15,7 @@ packages=(
 )
 # npm itself may come with a nodejs that is not Debian's; only ask for it when absent
 command -v npm >/dev/null || packages+=(npm)
-missing=()
-for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$package")
-  fi
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-  if [[ $(id -u) -ne 0 ]]; then
-    echo "setup: missing Debian packages: ${missing[*]}; run as root" >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y "${missing[@]}" </dev/null
-fi
+bash "$here/../install_packages.sh" setup "${packages[@]}"
 
 # The emoji set, at the version whose licence resources/LICENSES records.
 if [[ ! -f "$work/node_modules/@iconify-json/fluent-emoji-flat/icons.json" ]]; then
