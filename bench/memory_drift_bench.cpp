@@ -1,12 +1,13 @@
 // Memory over many screen switches: round trips from the level menu to each written screen
 // in turn and back, every frame drawn into an offscreen target as a window would draw it.
 // The process reads its own resident memory after every round trip, always back on the
-// level menu. The baseline is the median of the readings over two whole cycles of the
-// screens from round trip 10 on (every screen's pictures seen, the caches full), the end
-// figure the median over the last two cycles; the difference is the drift. Whole cycles,
-// because what the menu's memory looks like depends on the screen visited just before;
-// medians, because the driver's own threads make a single reading wander by a megabyte or
-// two either way, while a leak grows with every trip.
+// level menu. Readings are compared like with like: what the menu's memory looks like
+// depends on the screen visited just before (here two levels some 6 MB apart), so each
+// screen's readings over two whole cycles from round trip 10 on (every screen's pictures
+// seen, the caches full) are its baseline, its readings over the last two cycles its end,
+// and the drift is the median over the screens of end minus baseline. A median, because the
+// driver's own threads make a single reading wander by a megabyte or so either way, while
+// a leak grows after every screen.
 //
 //   memory_drift_bench [--round-trips N] [--baseline-trips N] [--frames N] [--check MB]
 //
@@ -95,21 +96,32 @@ int main(int argc, char** argv) {
     bench::freshGame();
     visit(stage, "LevelScreen", frames);
     std::size_t start = bench::residentBytes();
-    std::vector<double> early, late;
+    // Per screen visited just before the reading: the means of its baseline and end readings.
+    std::vector<double> early(screens.size()), late(screens.size()), all;
     for (int trip = 1; trip <= roundTrips; ++trip) {
-        visit(stage, screens[static_cast<size_t>(trip - 1) % screens.size()], frames);
+        const size_t screen = static_cast<size_t>(trip - 1) % screens.size();
+        visit(stage, screens[screen], frames);
         visit(stage, "LevelScreen", frames);
         double now = megabytes(bench::residentBytes());
-        if (trip >= baselineTrips && trip < baselineTrips + readings) early.push_back(now);
-        if (trip > roundTrips - readings) late.push_back(now);
+        if (trip >= baselineTrips && trip < baselineTrips + readings) {
+            early[screen] += now / kCycles;
+            all.push_back(now);
+        }
+        if (trip > roundTrips - readings) late[screen] += now / kCycles;
         if (trip % 20 == 0 || trip == baselineTrips)
             std::printf("  after %3d round trips: %7.1f MB resident\n", trip, now);
     }
-    double baseline = bench::median(early), end = bench::median(late);
-    double drift = end - baseline;
+    std::vector<double> drifts;
+    for (size_t i = 0; i < screens.size(); ++i) {
+        drifts.push_back(late[i] - early[i]);
+        std::printf("  back from %-22s %7.1f MB, then %7.1f MB (%+.2f)\n", screens[i].c_str(),
+                    early[i], late[i], drifts.back());
+    }
+    double drift = bench::median(drifts);
+    double baseline = bench::median(all), end = baseline + drift;
     std::printf("resident: %.1f MB at the start, %.1f MB after %d round trips (baseline), "
-                "%.1f MB after %d (medians of %d readings)\n",
-                megabytes(start), baseline, baselineTrips, end, roundTrips, readings);
+                "%.1f MB after %d (medians; the drift is the median of the %zu screens' own)\n",
+                megabytes(start), baseline, baselineTrips, end, roundTrips, screens.size());
     std::printf("drift: %+.2f MB; peak resident %.1f MB\n", drift,
                 megabytes(bench::peakResidentBytes()));
     bench::freshGame();
