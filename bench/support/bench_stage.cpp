@@ -1,6 +1,7 @@
 #include "bench/support/bench_stage.hpp"
 
 #include <GLES2/gl2.h>
+#include <SDL.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "engine/core/director.hpp"
 #include "engine/platform/egl_offscreen.hpp"
 #include "engine/platform/gl_render_target.hpp"
+#include "engine/platform/sdl_window.hpp"
 #include "engine/settings/settings.hpp"
 #include "screens/screens.hpp"
 #include "shell/placeholder_screen.hpp"
@@ -56,6 +58,44 @@ void OffscreenStage::drawFrame() {
 }
 
 void OffscreenStage::finish() { glFinish(); }
+
+WindowStage::WindowStage(Size window) : window_(window) {
+    memory::returnLargeBlocksToTheSystem();
+    SdlWindow::Failure failure;
+    sdl_ = SdlWindow::create("Cradle benchmark",
+                             PixelSize{static_cast<int>(window.width), static_cast<int>(window.height)},
+                             &failure);
+    if (!sdl_) {
+        error_ = failure.message;
+        return;
+    }
+    renderer_ = GlRenderer::create(&error_);
+}
+
+WindowStage::~WindowStage() {
+    // The GL objects go while the window's context is still there.
+    renderer_.reset();
+    sdl_.reset();
+}
+
+std::string WindowStage::description() const {
+    if (!sdl_) return "no window";
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return std::string("window (") + SDL_GetCurrentVideoDriver() + "), " + (name ? name : "?");
+}
+
+void WindowStage::drawFrame() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    PixelSize pixels = sdl_->drawablePixels();
+    renderer_->beginFrame(window_, pixels.width, pixels.height, {0, 0, 0, 255});
+    Director::instance().draw(*renderer_);
+    renderer_->endFrame();
+    sdl_->present();
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+}
+
+void WindowStage::finish() { glFinish(); }
 
 void freshGame() {
     Director::instance().reset();
