@@ -9,15 +9,18 @@
 // driver's own threads make a single reading wander by a megabyte or so either way, while
 // a leak grows after every screen.
 //
-//   memory_drift_bench [--round-trips N] [--baseline-trips N] [--frames N] [--check MB]
+//   memory_drift_bench [--round-trips N] [--baseline-trips N] [--frames N] [--window]
+//                      [--check MB]
 //
 // --round-trips   round trips in all (200)
 // --baseline-trips after how many the baseline readings start (10)
 // --frames        frames drawn on each screen per visit (10)
+// --window        draw into a window (needs a display; Xvfb will do) instead of offscreen
 // --check MB      exit with status 1 when the drift exceeds MB megabytes (CI uses 2)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,7 +37,7 @@ constexpr int kCycles = 2;
 
 double megabytes(std::size_t bytes) { return static_cast<double>(bytes) / (1 << 20); }
 
-void visit(bench::OffscreenStage& stage, const std::string& screen, int frames) {
+void visit(bench::Stage& stage, const std::string& screen, int frames) {
     SceneManager::openByName(screen);
     for (int i = 0; i < frames; ++i) {
         Director::instance().stepFrame();
@@ -48,6 +51,7 @@ void visit(bench::OffscreenStage& stage, const std::string& screen, int frames) 
 int main(int argc, char** argv) {
     int roundTrips = 200, baselineTrips = 10, frames = 10;
     double limit = -1;
+    bool window = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> const char* {
@@ -65,15 +69,23 @@ int main(int argc, char** argv) {
             frames = std::atoi(value());
         else if (arg == "--check")
             limit = std::atof(value());
+        else if (arg == "--window")
+            window = true;
         else {
             std::fprintf(stderr, "memory_drift_bench: unknown option %s\n", arg.c_str());
             return 2;
         }
     }
 
-    bench::OffscreenStage stage;
+    std::unique_ptr<bench::Stage> stagePointer;
+    if (window)
+        stagePointer = std::make_unique<bench::WindowStage>();
+    else
+        stagePointer = std::make_unique<bench::OffscreenStage>();
+    bench::Stage& stage = *stagePointer;
     if (!stage.ready()) {
-        std::fprintf(stderr, "memory_drift_bench: no offscreen GL: %s\n", stage.error().c_str());
+        std::fprintf(stderr, "memory_drift_bench: no %s: %s\n", window ? "window" : "offscreen GL",
+                     stage.error().c_str());
         return 1;
     }
     std::vector<std::string> screens = bench::writtenScreens();
