@@ -15,6 +15,7 @@
 #include "engine/platform/gl_program.hpp"
 #include "engine/platform/gl_render_target.hpp"
 #include "engine/platform/gl_texture_store.hpp"
+#include "engine/resources/texture.hpp"
 #include "engine/render/projection.hpp"
 
 namespace cradle {
@@ -137,6 +138,8 @@ void GlRenderer::warnOnce(int which, const std::string& message) {
 
 void GlRenderer::beginFrame(Size windowPoints, int pixelWidth, int pixelHeight, Color4B clear) {
     if (inFrame_) endFrame();
+    // Pictures not drawn for a while give up their GPU copies first, deleted just below.
+    TextureCache::instance().beginDrawFrame();
     textures_->collect();
     if (pixelWidth <= 0 || pixelHeight <= 0) {
         warnOnce(kBadWindow, "frame of " + std::to_string(pixelWidth) + " x " +

@@ -53,6 +53,7 @@ GlTextureStore::~GlTextureStore() {
 }
 
 unsigned GlTextureStore::textureFor(const Texture& texture, Region* region) {
+    texture.noteUsed(TextureCache::instance().drawFrame());
     if (const auto& page = texture.atlasPage();
         page && page->width() <= maxTextureSize_ && page->height() <= maxTextureSize_) {
         unsigned name = pageTexture(*page);

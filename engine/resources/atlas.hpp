@@ -44,8 +44,11 @@ public:
     // its file when it has gone), transparent where a member is broken.
     Image compose() const;
 
-    // Renderer-owned data (the page's GPU texture); released with the page.
+    // Renderer-owned data (the page's GPU texture); released with the page, or when none
+    // of its pictures has been drawn for a while (`TextureCache::beginDrawFrame`).
     mutable std::shared_ptr<void> gpuData;
+    // The texture cache's draw frame in which a member was last drawn or asked for.
+    mutable std::uint64_t lastUsed = 0;
 
 private:
     friend std::vector<std::shared_ptr<AtlasPage>> packIntoPages(

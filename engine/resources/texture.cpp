@@ -155,6 +155,26 @@ void Texture::joinAtlas(const std::shared_ptr<AtlasPage>& page, int x, int y) co
 void Texture::prefetch() const {
     if (!fromFile_ || broken_ || job_ || gpuData || !image_.empty() || !fileBytes_) return;
     job_ = DecodePool::instance().submit(name_, fileBytes_);
+    // Decoded ahead for a draw to come: not idle until it has had its time.
+    noteUsed(TextureCache::instance().drawFrame());
+}
+
+void Texture::noteUsed(std::uint64_t frame) const {
+    lastUsed_ = frame;
+    if (atlas_) atlas_->lastUsed = frame;
+}
+
+void Texture::releaseIfIdle(std::uint64_t frame, std::uint64_t idleFrames) const {
+    if (!fromFile_ || broken_ || frame - lastUsed_ < idleFrames) return;
+    if (atlas_) {
+        if (frame - atlas_->lastUsed >= idleFrames) atlas_->gpuData.reset();
+    } else {
+        gpuData.reset();
+    }
+    if (job_) {
+        job_->cancel();
+        job_.reset();
+    }
 }
 
 bool Texture::reusable() const { return fromFile_ && !broken_ && !empty(); }
@@ -180,7 +200,10 @@ TextureCache& TextureCache::instance() {
 
 Ref<Texture> TextureCache::get(const std::string& name) {
     auto found = textures_.find(name);
-    if (found != textures_.end()) return found->second;
+    if (found != textures_.end()) {
+        found->second->noteUsed(drawFrame_);
+        return found->second;
+    }
     Ref<Texture> texture;
     auto kept = kept_.find(name);
     if (kept != kept_.end()) {
@@ -191,6 +214,8 @@ Ref<Texture> TextureCache::get(const std::string& name) {
             texture = std::move(candidate);
     }
     if (!texture) texture = Texture::load(name);
+    // Asked for now, so about to be shown: not idle, whenever it was last drawn.
+    texture->noteUsed(drawFrame_);
     textures_.emplace(name, texture);
     return texture;
 }
@@ -278,6 +303,12 @@ void TextureCache::trimKept(std::size_t budget) {
         }
         forget(oldest->first);
     }
+}
+
+void TextureCache::beginDrawFrame() {
+    ++drawFrame_;
+    if (drawFrame_ % kIdleSweepFrames != 0) return;
+    for (const auto& [name, texture] : textures_) texture->releaseIfIdle(drawFrame_, idleFrames_);
 }
 
 void TextureCache::prefetch() {

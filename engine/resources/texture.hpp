@@ -9,7 +9,10 @@
 // The renderer keeps its own GPU copy in `gpuData`; it goes away with the texture, which
 // lives while the cache or any sprite holds it. A picture loaded from a file hands its
 // decoded pixels to the renderer (`takePixelsForUpload`) and keeps none: should the GPU
-// copy be lost, it decodes the file again.
+// copy be lost, it decodes the file again. The cache uses that to let go of what a screen
+// holds but has stopped drawing (the tools of steps long done, hidden): a picture from a
+// file not drawn for `kIdleDrawFrames` frames gives up its GPU copy, and its decoded
+// pixels if it was decoded ahead and never drawn; it is decoded again if it shows again.
 //
 // Threading: main thread only; the decode pool's workers never see a texture.
 #pragma once
@@ -90,8 +93,16 @@ public:
     // A unique number, for batching draws that share a texture.
     std::uint64_t id() const { return id_; }
 
-    // Renderer-owned data (a GPU texture); released with the texture.
+    // Renderer-owned data (a GPU texture); released with the texture, or once the picture
+    // has not been drawn for a while (`releaseIfIdle`).
     mutable std::shared_ptr<void> gpuData;
+
+    // The picture (and its page) is drawn or about to be, in the cache's draw frame `frame`.
+    void noteUsed(std::uint64_t frame) const;
+    // A picture from a file not used for `idleFrames` draw frames up to `frame` lets go of
+    // its GPU copy (its page's, when no picture of the page was used either) and of pixels
+    // decoded ahead that were never drawn. Pictures in memory keep everything.
+    void releaseIfIdle(std::uint64_t frame, std::uint64_t idleFrames) const;
 
     // How many times a picture of this name has been decoded in this process, on any
     // thread (tests check that a switch decodes nothing twice).
@@ -120,6 +131,7 @@ private:
     mutable bool brokenUnreported_ = false;
     mutable std::shared_ptr<AtlasPage> atlas_;
     mutable Rect atlasRect_;
+    mutable std::uint64_t lastUsed_ = 0;
     std::uint64_t id_;
 };
 
@@ -169,7 +181,21 @@ public:
     bool prefetches() const { return drawers_ > 0; }
     void setPacksAtlases(bool packs) { packsAtlases_ = packs; }
 
+    // --- pictures a screen stopped drawing --------------------------------------------
+    // Renderers call this at the start of every frame they draw. Every `kIdleSweepFrames`
+    // frames the cached pictures not drawn for `idleFrames()` frames give up their GPU
+    // copies and undrawn decoded pixels (`Texture::releaseIfIdle`); kept pictures are
+    // left as they are, for the screen that takes them back.
+    void beginDrawFrame();
+    std::uint64_t drawFrame() const { return drawFrame_; }
+    void setIdleFrames(std::uint64_t frames) { idleFrames_ = frames; }
+    std::uint64_t idleFrames() const { return idleFrames_; }
+
     static constexpr std::size_t kDefaultKeptBudget = 12u << 20;
+    // Ten seconds at 60 frames a second: longer than any pause between the steps of a
+    // screen, so what a step shows again soon stays uploaded.
+    static constexpr std::uint64_t kIdleDrawFrames = 600;
+    static constexpr std::uint64_t kIdleSweepFrames = 30;
 
 private:
     struct Kept {
@@ -187,6 +213,8 @@ private:
     std::size_t keptBudget_ = kDefaultKeptBudget;
     std::size_t keptBytes_ = 0;
     std::uint64_t purges_ = 0;
+    std::uint64_t drawFrame_ = 0;
+    std::uint64_t idleFrames_ = kIdleDrawFrames;
     int drawers_ = 0;
     bool packsAtlases_ = true;
 };

@@ -1,8 +1,9 @@
 // Screen switches and pictures: a new screen's pictures are decoded ahead, in the pool, and
 // drawn from the first frame; a picture the new screen shares with the old one, or one kept
 // from an earlier visit, is neither read nor decoded again; a picture whose file changed is;
-// the pictures kept aside stay within their budget and go under pressure; missing and
-// broken pictures are reported exactly as without any of this.
+// the pictures kept aside stay within their budget and go under pressure; a picture the
+// screen stops drawing gives up its GPU copy after a while and is decoded again when it
+// shows again; missing and broken pictures are reported exactly as without any of this.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -60,6 +61,7 @@ protected:
     void TearDown() override {
         TextureCache::instance().setPacksAtlases(true);
         TextureCache::instance().setKeptBudget(TextureCache::kDefaultKeptBudget);
+        TextureCache::instance().setIdleFrames(TextureCache::kIdleDrawFrames);
         TextureCache::instance().releaseKept();
     }
 
@@ -283,6 +285,99 @@ TEST_P(PictureReuseTest, APictureWhoseGpuCopyWasLostIsDecodedFromItsFileAgain) {
     }
     EXPECT_EQ(decodes("first.png"), before + 1);
     EXPECT_FALSE(texture->holdsPixels());
+}
+
+// The running screen's picture row.
+std::vector<Ref<Sprite>>& shownSprites() {
+    return std::dynamic_pointer_cast<PictureRowScreen>(
+               Director::instance().runningScene()->children().front())
+        ->sprites;
+}
+
+TEST_P(PictureReuseTest, APictureNotDrawnForAWhileGivesUpItsGpuCopyAndIsDecodedAgainWhenShown) {
+    constexpr std::uint64_t kIdle = 2 * TextureCache::kIdleSweepFrames;
+    TextureCache::instance().setIdleFrames(kIdle);
+    auto drawFrames = [&](std::uint64_t frames) {
+        Image image;
+        for (std::uint64_t i = 0; i < frames; ++i)
+            image = render([](Canvas& canvas) { Director::instance().draw(canvas); });
+        return image;
+    };
+    show("Reuse_First_Screen");
+    const int gpuShown = renderer().gpuTextureCount();
+    const int sharedBefore = decodes("shared.png"), firstBefore = decodes("first.png");
+
+    // Hidden for less than the idle time: still uploaded when it shows again.
+    shownSprites()[1]->setVisible(false);
+    drawFrames(kIdle - TextureCache::kIdleSweepFrames);
+    shownSprites()[1]->setVisible(true);
+    drawFrames(1);
+    EXPECT_EQ(renderer().gpuTextureCount(), gpuShown);
+    EXPECT_EQ(decodes("first.png"), firstBefore);
+
+    // Hidden for longer: its GPU copy goes, unless its page still holds a picture drawn.
+    shownSprites()[1]->setVisible(false);
+    drawFrames(kIdle + TextureCache::kIdleSweepFrames);
+    EXPECT_EQ(renderer().gpuTextureCount(), packsAtlases() ? gpuShown : gpuShown - 1);
+    shownSprites()[1]->setVisible(true);
+    Image image = drawFrames(1);
+    EXPECT_TRUE(colorNear(shownAt(image, 0), drawnColour(PngKind::Rgb)));
+    EXPECT_TRUE(colorNear(shownAt(image, 1), drawnColour(PngKind::Rgba)));
+    EXPECT_EQ(decodes("first.png"), packsAtlases() ? firstBefore : firstBefore + 1);
+    EXPECT_EQ(decodes("shared.png"), sharedBefore) << "drawn all along";
+    EXPECT_FALSE(TextureCache::instance().get("first.png")->holdsPixels());
+
+    // The whole screen hidden: every copy, a page's too, goes and comes back.
+    for (const auto& sprite : shownSprites()) sprite->setVisible(false);
+    drawFrames(kIdle + TextureCache::kIdleSweepFrames);
+    EXPECT_EQ(renderer().gpuTextureCount(), gpuShown - (packsAtlases() ? 1 : 2));
+    for (const auto& sprite : shownSprites()) sprite->setVisible(true);
+    image = drawFrames(1);
+    EXPECT_TRUE(colorNear(shownAt(image, 0), drawnColour(PngKind::Rgb)));
+    EXPECT_TRUE(colorNear(shownAt(image, 1), drawnColour(PngKind::Rgba)));
+    EXPECT_EQ(renderer().gpuTextureCount(), gpuShown);
+}
+
+TEST_P(PictureReuseTest, PicturesDecodedAheadAndNotDrawnLetTheirPixelsGoAfterAWhile) {
+    constexpr std::uint64_t kIdle = 2 * TextureCache::kIdleSweepFrames;
+    TextureCache::instance().setIdleFrames(kIdle);
+    // A screen whose second picture is hidden from the start, as a later step's tool is.
+    SceneManager::registerScreen("Reuse_Hidden_Screen", [] {
+        auto screen = PictureRowScreen::create({"shared.png", "second.png"});
+        std::dynamic_pointer_cast<PictureRowScreen>(screen)->sprites[1]->setVisible(false);
+        return screen;
+    });
+    show("Reuse_Hidden_Screen");
+    auto hidden = TextureCache::instance().get("second.png");
+    const int before = decodes("second.png");
+    for (std::uint64_t i = 0; i < kIdle / 2; ++i)
+        render([](Canvas& canvas) { Director::instance().draw(canvas); });
+    // In a page, the page took its pixels when the shown picture was first drawn.
+    EXPECT_EQ(hidden->holdsPixels(), !packsAtlases()) << "decoded ahead, kept for a while";
+    for (std::uint64_t i = 0; i < kIdle; ++i)
+        render([](Canvas& canvas) { Director::instance().draw(canvas); });
+    EXPECT_FALSE(hidden->holdsPixels()) << "not drawn all that time";
+    shownSprites()[1]->setVisible(true);
+    Image image = render([](Canvas& canvas) { Director::instance().draw(canvas); });
+    EXPECT_TRUE(colorNear(shownAt(image, 1), drawnColour(PngKind::Palette)));
+    // Decoded once ahead; decoded again only if the pool had got to it before it was let go.
+    EXPECT_LE(decodes("second.png"), before + 1);
+    EXPECT_FALSE(hidden->holdsPixels());
+}
+
+TEST_P(PictureReuseTest, KeptPicturesKeepTheirGpuCopiesHoweverLongAnotherScreenRuns) {
+    TextureCache::instance().setIdleFrames(2 * TextureCache::kIdleSweepFrames);
+    show("Reuse_First_Screen");
+    show("Reuse_Second_Screen");
+    ASSERT_TRUE(TextureCache::instance().isKept("first.png"));
+    const int before = decodes("first.png");
+    for (std::uint64_t i = 0; i < 4 * TextureCache::kIdleSweepFrames; ++i)
+        render([](Canvas& canvas) { Director::instance().draw(canvas); });
+    // Taken back and drawn: neither read nor decoded again, nothing uploaded.
+    Image image = show("Reuse_First_Screen");
+    EXPECT_TRUE(colorNear(shownAt(image, 1), drawnColour(PngKind::Rgba)));
+    EXPECT_EQ(decodes("first.png"), before);
+    EXPECT_EQ(renderer().frameStats().textureUploads, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, PictureReuseTest, ::testing::Values(false, true),
