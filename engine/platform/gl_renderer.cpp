@@ -128,6 +128,8 @@ int GlRenderer::gpuTextureCount() const {
     return textures_->liveCount();
 }
 
+std::size_t GlRenderer::gpuTextureBytes() const { return textures_->liveBytes(); }
+
 void GlRenderer::warnOnce(int which, const std::string& message) {
     if (warned_ & static_cast<unsigned>(which)) return;
     warned_ |= static_cast<unsigned>(which);
@@ -221,7 +223,7 @@ void GlRenderer::drawQuad(const Texture& texture, const Quad& quad, BlendMode bl
         batchBlend_ = blend;
     }
     const Color4B& c = quad.color;
-    // A picture in an atlas page: its texture coordinates map into its place there.
+    // A picture in an atlas page, or cropped: its texture coordinates map into its place.
     for (int corner = 0; corner < 4; ++corner) {
         vertices_.push_back({quad.corners[corner].x, quad.corners[corner].y,
                              region.u + quad.uv[corner].x * region.width,

@@ -21,6 +21,7 @@
 // are uploaded on first draw and their GPU copies go when the pictures do.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,6 +64,8 @@ public:
     const FrameStats& frameStats() const { return stats_; }
     // GPU textures alive now (pictures drawn at least once and not yet gone).
     int gpuTextureCount() const;
+    // Their bytes (as uploaded: cropped pictures count their crop).
+    std::size_t gpuTextureBytes() const;
 
 private:
     GlRenderer();

@@ -7,7 +7,9 @@
 
 #include <GLES2/gl2.h>
 
-#include <set>
+#include <algorithm>
+#include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,15 +21,17 @@ namespace cradle {
 
 // What a store shares with the pictures it uploaded.
 struct GlTextureStore::Names {
-    std::set<GLuint> live;
+    std::map<GLuint, std::size_t> live;  // name -> bytes
     std::vector<GLuint> gone;
 };
 
 namespace {
 
-// What a picture's `gpuData` holds: the GL name and the store that made it.
+// What a picture's `gpuData` holds: the GL name, where the picture lies in it, and the
+// store that made it.
 struct GpuTexture {
     GLuint name = 0;  // 0: the picture cannot be uploaded (too large); not retried
+    GlTextureStore::Region region;
     std::weak_ptr<GlTextureStore::Names> owner;
 
     ~GpuTexture() {
@@ -35,6 +39,70 @@ struct GpuTexture {
         if (names && name) names->gone.push_back(name);
     }
 };
+
+// Cropping pays for pictures of some size that are mostly margin.
+constexpr int kSmallestCropped = 64;
+constexpr double kMostKeptWhenCropped = 0.75;
+
+// Crops `image` (premultiplied: transparent texels are all zero) to its texels that show,
+// with one transparent texel around them where the picture had one, when that saves enough;
+// the picture's place in the cropped texture, else the whole of it.
+GlTextureStore::Region cropToContent(Image& image) {
+    const int width = image.width, height = image.height;
+    GlTextureStore::Region whole;
+    if (width < kSmallestCropped && height < kSmallestCropped) return whole;
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(image.rgba.data());
+    auto rowShows = [&](int y) {
+        const std::uint32_t* row = pixels + static_cast<size_t>(y) * width;
+        return std::any_of(row, row + width, [](std::uint32_t texel) { return texel != 0; });
+    };
+    int top = 0, bottom = height - 1;
+    while (top < height && !rowShows(top)) ++top;
+    if (top == height) {
+        // Nothing shows: one transparent texel draws the same.
+        image.width = image.height = 1;
+        image.rgba.assign(4, 0);
+        image.rgba.shrink_to_fit();
+        return {0, 0, 1, 1};
+    }
+    while (!rowShows(bottom)) --bottom;
+    int left = width - 1, right = 0;
+    for (int y = top; y <= bottom; ++y) {
+        const std::uint32_t* row = pixels + static_cast<size_t>(y) * width;
+        for (int x = 0; x < left; ++x)
+            if (row[x] != 0) {
+                left = x;
+                break;
+            }
+        for (int x = width - 1; x > right; --x)
+            if (row[x] != 0) {
+                right = x;
+                break;
+            }
+    }
+    // One transparent texel stays around what shows, for clamping to the edge to give.
+    left = std::max(0, left - 1);
+    top = std::max(0, top - 1);
+    right = std::min(width - 1, right + 1);
+    bottom = std::min(height - 1, bottom + 1);
+    const int croppedWidth = right - left + 1, croppedHeight = bottom - top + 1;
+    if (static_cast<double>(croppedWidth) * croppedHeight >
+        kMostKeptWhenCropped * static_cast<double>(width) * height)
+        return whole;
+    std::vector<std::uint8_t> cropped(static_cast<size_t>(croppedWidth) * croppedHeight * 4);
+    for (int y = 0; y < croppedHeight; ++y)
+        std::memcpy(cropped.data() + static_cast<size_t>(y) * croppedWidth * 4,
+                    image.rgba.data() + (static_cast<size_t>(top + y) * width + left) * 4,
+                    static_cast<size_t>(croppedWidth) * 4);
+    image.rgba = std::move(cropped);
+    image.width = croppedWidth;
+    image.height = croppedHeight;
+    // u in the cropped texture = (u * width - left) / croppedWidth; v likewise.
+    return {-static_cast<float>(left) / static_cast<float>(croppedWidth),
+            -static_cast<float>(top) / static_cast<float>(croppedHeight),
+            static_cast<float>(width) / static_cast<float>(croppedWidth),
+            static_cast<float>(height) / static_cast<float>(croppedHeight)};
+}
 
 }  // namespace
 
@@ -49,7 +117,7 @@ GlTextureStore::GlTextureStore() : names_(std::make_shared<Names>()) {
 GlTextureStore::~GlTextureStore() {
     TextureCache::instance().removeDrawer();
     collect();
-    for (GLuint name : names_->live) glDeleteTextures(1, &name);
+    for (const auto& [name, bytes] : names_->live) glDeleteTextures(1, &name);
 }
 
 unsigned GlTextureStore::textureFor(const Texture& texture, Region* region) {
@@ -72,7 +140,10 @@ unsigned GlTextureStore::textureFor(const Texture& texture, Region* region) {
     if (region) *region = Region();
     if (texture.gpuData) {
         auto* gpu = static_cast<GpuTexture*>(texture.gpuData.get());
-        if (gpu->owner.lock() == names_) return gpu->name;
+        if (gpu->owner.lock() == names_) {
+            if (region) *region = gpu->region;
+            return gpu->name;
+        }
     }
     if (texture.empty()) return 0;
     auto gpu = std::make_shared<GpuTexture>();
@@ -91,8 +162,10 @@ unsigned GlTextureStore::textureFor(const Texture& texture, Region* region) {
         image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
         return 0;
     }
+    gpu->region = cropToContent(image);
     gpu->name = upload(image);
     texture.gpuData = gpu;
+    if (region) *region = gpu->region;
     return gpu->name;
 }
 
@@ -120,7 +193,7 @@ unsigned GlTextureStore::upload(const Image& image) {
     // Row 0 of the picture is its top row and lands at t = 0, matching the quads' v.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.rgba.data());
-    names_->live.insert(name);
+    names_->live[name] = image.rgba.size();
     ++uploads_;
     return name;
 }
@@ -135,6 +208,16 @@ void GlTextureStore::collect() {
 
 int GlTextureStore::liveCount() const {
     return static_cast<int>(names_->live.size() - names_->gone.size());
+}
+
+std::size_t GlTextureStore::liveBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [name, size] : names_->live) bytes += size;
+    for (GLuint name : names_->gone) {
+        auto found = names_->live.find(name);
+        if (found != names_->live.end()) bytes -= found->second;
+    }
+    return bytes;
 }
 
 }  // namespace cradle

@@ -11,11 +11,18 @@
 // the picture goes. Pictures outliving the store keep a stale entry, which a later store
 // recognises as not its own and replaces.
 //
+// A picture with wide fully transparent margins (the many full-window layers that show a
+// small part, an eye or a lip, in its place) is uploaded cropped to what it shows, with
+// one transparent texel left around it: its region then reaches beyond 0..1, and clamping
+// to that transparent edge draws every texel outside the crop exactly as the margin it
+// replaces (transparent, which changes nothing in either blend mode).
+//
 // Implemented: 8-bit RGBA, linear filtering, clamp to edge, no mipmaps (so pictures of any
 // size work on GLES2 and WebGL 1). Needs: a current GLES2 context for every call and for
 // the destructor.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -34,7 +41,8 @@ public:
     GlTextureStore(const GlTextureStore&) = delete;
     GlTextureStore& operator=(const GlTextureStore&) = delete;
 
-    // Where in its GL texture a picture lies, in texture coordinates (0..1, v down).
+    // Where in its GL texture a picture lies, in texture coordinates (0..1, v down; beyond
+    // for a cropped picture).
     struct Region {
         float u = 0, v = 0, width = 1, height = 1;
     };
@@ -47,8 +55,9 @@ public:
     // Deletes the GL textures of pictures that have gone.
     void collect();
 
-    // GL textures made and not yet deleted.
+    // GL textures made and not yet deleted, and their bytes (width x height x 4).
     int liveCount() const;
+    std::size_t liveBytes() const;
     // Uploads since the store was made.
     std::uint64_t uploadCount() const { return uploads_; }
 
