@@ -17,11 +17,13 @@
 //     on every story finds the same state, so a leak shows as growth after that. The
 //     bare scene's own reading after story 2 and story N is the baseline of the drift.
 //
-//   story_bench [--stories N] [--seed S] [--window] [--check MB]
+//   story_bench [--stories N] [--seed S] [--window] [--timeline FILE] [--check MB]
 //
 // --stories  stories in a row (4; at least 2)
 // --seed     the autoplayer's seed (1)
 // --window   draw into a window (needs a display; Xvfb will do) instead of offscreen
+// --timeline FILE  the last story's resident memory after every frame, as CSV (frame,
+//            screen, MB resident, MB of GPU pictures where the stage knows them)
 // --check MB exit with status 1 when the drift exceeds MB megabytes
 #include <algorithm>
 #include <cstdio>
@@ -75,6 +77,7 @@ struct Visit {
 
 struct Story {
     std::vector<Visit> visits;
+    std::ostream* timeline = nullptr;
     double wallSeconds = 0;
     double peak = 0;          // MB, the high-water mark during the story
     double bareAfter = 0;     // MB, the bare scene shown after it
@@ -110,6 +113,10 @@ class StoryPlatform : public app::RunnerPlatform {
         }
         Visit& visit = story_.visits.back();
         visit.residentMost = std::max(visit.residentMost, resident);
+        if (story_.timeline) {
+            *story_.timeline << story_.frames << ',' << name << ',' << resident << ','
+                             << megabytes(stage_.gpuPictureBytes()) << '\n';
+        }
         ++visit.frames;
         previousFrameEnd_ = lastFrameEnd_;
         lastFrameEnd_ = now;
@@ -205,6 +212,7 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     bool window = false;
     double limit = -1;
+    std::string timelineFile;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> const char* {
@@ -220,6 +228,8 @@ int main(int argc, char** argv) {
             seed = std::strtoull(value(), nullptr, 10);
         else if (arg == "--window")
             window = true;
+        else if (arg == "--timeline")
+            timelineFile = value();
         else if (arg == "--check")
             limit = std::atof(value());
         else {
@@ -252,6 +262,16 @@ int main(int argc, char** argv) {
     const bool peaksPerStory = resetPeak();
 
     std::vector<Story> stories(static_cast<size_t>(storyCount));
+    std::ofstream timeline;
+    if (!timelineFile.empty()) {
+        timeline.open(timelineFile, std::ios::trunc);
+        if (!timeline) {
+            std::fprintf(stderr, "story_bench: cannot write %s\n", timelineFile.c_str());
+            return 2;
+        }
+        timeline << "frame,screen,resident_mb,gpu_pictures_mb\n";
+        stories.back().timeline = &timeline;
+    }
     for (auto& story : stories) {
         if (peaksPerStory) resetPeak();
         if (!playStory(*stage, seed, story)) return 1;

@@ -34,6 +34,8 @@ public:
     // Draws the running scene and submits it; `finish` waits until the GPU has drawn it.
     virtual void drawFrame() = 0;
     virtual void finish() = 0;
+    // Bytes of the pictures on the GPU now.
+    virtual std::size_t gpuPictureBytes() const = 0;
 };
 
 class OffscreenStage : public Stage {
@@ -50,6 +52,7 @@ public:
 
     void drawFrame() override;
     void finish() override;
+    std::size_t gpuPictureBytes() const override { return renderer_->gpuTextureBytes(); }
     GlRenderer& renderer() { return *renderer_; }
 
 private:
@@ -75,6 +78,7 @@ public:
 
     void drawFrame() override;
     void finish() override;
+    std::size_t gpuPictureBytes() const override { return renderer_->gpuTextureBytes(); }
 
 private:
     Size window_;
