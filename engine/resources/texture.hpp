@@ -7,7 +7,7 @@
 // one warning; a broken one is reported when it is first drawn, prefetched or not.
 //
 // On a large window (a content scale of `kHighResolutionScale` and more, see
-// `TextureCache::setContentScale`) a picture "name.png" is read from "name@2x.png" where
+// `TextureCache::setContentScale`) a picture `name.png` is read from `name@2x.png` where
 // there is one: twice the pixels on each side, the same size in points. Everything the
 // game sees (the size, the name, hit boxes) stays in points; only the renderer, the atlas
 // pages and the byte counts deal in pixels (`pixelSize`).
@@ -47,9 +47,9 @@ public:
     static Ref<Texture> fromImage(std::string name, Image image);
     ~Texture();
 
-    // The name the screens use ("name.png"), whichever file was read.
+    // The name the screens use (`name.png`), whichever file was read.
     const std::string& name() const { return name_; }
-    // The file read: the name, or "name@2x.png".
+    // The file read: the name, or `name@2x.png`.
     const std::string& fileName() const { return fileName_; }
     // Size in points, which is the content size of a sprite at scale 1: the 1x picture's
     // size in pixels.
@@ -143,8 +143,8 @@ private:
     std::uint64_t id_;
 };
 
-// The file that holds the high-resolution copy of the picture `name`: "a.png" gives
-// "a@2x.png" (the suffix goes before the extension; a name without one gets "@2x").
+// The file that holds the high-resolution copy of the picture `name`: `a.png` gives
+// `a@2x.png` (the suffix goes before the extension; a name without one gets "@2x").
 std::string highResolutionName(const std::string& name);
 
 // Pixels per design point of a window `pixels` in size showing a design canvas of `design`
