@@ -90,11 +90,13 @@ Ref<Texture> Texture::load(const std::string& name, int pictureScale) {
     return texture;
 }
 
-Ref<Texture> Texture::fromImage(std::string name, Image image) {
+Ref<Texture> Texture::fromImage(std::string name, Image image, int pixelScale) {
     auto texture = make<Texture>();
     texture->name_ = std::move(name);
     texture->fileName_ = texture->name_;
-    texture->size_ = Size(static_cast<float>(image.width), static_cast<float>(image.height));
+    texture->pixelScale_ = std::max(pixelScale, 1);
+    texture->size_ = Size(static_cast<float>(image.width) / static_cast<float>(texture->pixelScale_),
+                          static_cast<float>(image.height) / static_cast<float>(texture->pixelScale_));
     texture->image_ = std::move(image);
     texture->decoded_ = true;
     return texture;

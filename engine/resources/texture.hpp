@@ -43,8 +43,9 @@ public:
     // one (a PNG of even width and height); otherwise, and at 1, the file `name` itself.
     static Ref<Texture> load(const std::string& name, int pictureScale = 1);
     // A texture made from pixels in memory (particle pictures embedded in their files,
-    // rendered glyphs, tests).
-    static Ref<Texture> fromImage(std::string name, Image image);
+    // rendered glyphs, tests), with `pixelScale` pixels per point (its size in points is
+    // the image's divided by it).
+    static Ref<Texture> fromImage(std::string name, Image image, int pixelScale = 1);
     ~Texture();
 
     // The name the screens use (`name.png`), whichever file was read.
