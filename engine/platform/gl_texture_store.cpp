@@ -44,6 +44,8 @@ GlTextureStore::GlTextureStore() : names_(std::make_shared<Names>()) {
     maxTextureSize_ = maxSize;
     // Pictures are drawn from now on: decoding them ahead pays.
     TextureCache::instance().addDrawer();
+    // High-resolution files the GPU cannot hold are not chosen.
+    TextureCache::instance().setLargestDrawableSide(maxTextureSize_);
 }
 
 GlTextureStore::~GlTextureStore() {

@@ -35,7 +35,7 @@ struct HighResolutionFile {
     std::vector<std::uint8_t> bytes;
     ImageSize points;
 };
-std::optional<HighResolutionFile> readHighResolution(const std::string& name) {
+std::optional<HighResolutionFile> readHighResolution(const std::string& name, int largestSide) {
     HighResolutionFile file;
     file.name = highResolutionName(name);
     file.stamp = resources::stamp(file.name);
@@ -48,6 +48,8 @@ std::optional<HighResolutionFile> readHighResolution(const std::string& name) {
                   name + "\" is used instead");
         return std::nullopt;
     }
+    // Too large for the GPU: the 1x picture it can draw, rather than nothing.
+    if (size->width > largestSide || size->height > largestSide) return std::nullopt;
     file.bytes = std::move(*bytes);
     file.points = {size->width / 2, size->height / 2};
     return file;
@@ -55,7 +57,7 @@ std::optional<HighResolutionFile> readHighResolution(const std::string& name) {
 
 }  // namespace
 
-Ref<Texture> Texture::load(const std::string& name, int pictureScale) {
+Ref<Texture> Texture::load(const std::string& name, int pictureScale, int largestSide) {
     auto texture = make<Texture>();
     texture->name_ = name;
     texture->fileName_ = name;
@@ -65,7 +67,7 @@ Ref<Texture> Texture::load(const std::string& name, int pictureScale) {
         texture->fileBytes_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
     };
     if (pictureScale == 2) {
-        if (auto sharp = readHighResolution(name)) {
+        if (auto sharp = readHighResolution(name, largestSide)) {
             texture->fileName_ = std::move(sharp->name);
             texture->stamp_ = std::move(sharp->stamp);
             texture->pixelScale_ = 2;
@@ -260,7 +262,7 @@ Ref<Texture> TextureCache::get(const std::string& name) {
         if (candidate->fileStamp() && candidate->fileStamp() == resources::stamp(candidate->fileName()))
             texture = std::move(candidate);
     }
-    if (!texture) texture = Texture::load(name, pictureScale_);
+    if (!texture) texture = Texture::load(name, pictureScale_, largestDrawableSide_);
     textures_.emplace(name, texture);
     return texture;
 }

@@ -41,7 +41,10 @@ public:
     // Reads `name` from the resources folder (header only). With a `pictureScale` of 2 the
     // high-resolution file (`highResolutionName`) is read instead where there is a usable
     // one (a PNG of even width and height); otherwise, and at 1, the file `name` itself.
-    static Ref<Texture> load(const std::string& name, int pictureScale = 1);
+    // A high-resolution file wider or taller than `largestSide` pixels (what the GPU can
+    // hold) is passed over too.
+    static Ref<Texture> load(const std::string& name, int pictureScale = 1,
+                             int largestSide = kLargestPictureSide);
     // A texture made from pixels in memory (particle pictures embedded in their files,
     // rendered glyphs, tests), with `pixelScale` pixels per point (its size in points is
     // the image's divided by it).
@@ -179,6 +182,11 @@ public:
     void setContentScale(float scale);
     float contentScale() const { return contentScale_; }
     int pictureScale() const { return pictureScale_; }
+    // The largest picture side, in pixels, the renderer can draw (the GPU's limit, said by
+    // the renderer): a high-resolution file larger than that is passed over for the 1x file,
+    // which is then drawn as on a small window instead of not at all.
+    void setLargestDrawableSide(int pixels) { largestDrawableSide_ = pixels; }
+    int largestDrawableSide() const { return largestDrawableSide_; }
 
     Ref<Texture> get(const std::string& name);
     void purgeAll();
@@ -234,6 +242,7 @@ private:
     bool packsAtlases_ = true;
     float contentScale_ = 1;
     int pictureScale_ = 1;
+    int largestDrawableSide_ = kLargestPictureSide;
 };
 
 }  // namespace cradle

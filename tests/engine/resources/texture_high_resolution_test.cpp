@@ -31,6 +31,7 @@ protected:
     ~HighResolutionTest() override {
         resources::setLookupObserver(nullptr);
         TextureCache::instance().setContentScale(1);
+        TextureCache::instance().setLargestDrawableSide(kLargestPictureSide);
     }
     Harness harness;  // records the trace
     testing::LogCapture warnings;
@@ -143,6 +144,21 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableCase{"oddHeight", [](const auto& f) { f.writePng("odd@2x.png", 4, 3, PngKind::Rgb); }},
         UnusableCase{"notAPng", [](const auto& f) { f.writeFile("odd@2x.png", "GIF89a not a png"); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HighResolutionTest, AHighResolutionFileLargerThanTheGpuHoldsIsPassedOver) {
+    cache.setContentScale(2);
+    cache.setLargestDrawableSide(3);
+    auto texture = cache.get("pic.png");
+    cache.setLargestDrawableSide(kLargestPictureSide);
+    EXPECT_EQ(texture->fileName(), "pic.png") << "the 1x picture, drawn stretched, not nothing";
+    EXPECT_EQ(texture->pixelSize(), Size(2, 2));
+    EXPECT_TRUE(warnings.warnings().empty());
+
+    cache.drop("pic.png");
+    cache.setLargestDrawableSide(4);
+    EXPECT_EQ(cache.get("pic.png")->fileName(), "pic@2x.png") << "exactly the limit fits";
+    cache.setLargestDrawableSide(kLargestPictureSide);
+}
 
 TEST_F(HighResolutionTest, ChangingThePictureScaleLetsGoOfTheOtherScalesPictures) {
     auto atOne = cache.get("pic.png");
