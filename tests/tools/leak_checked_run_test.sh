@@ -52,6 +52,22 @@ check leaks_and_tracer 1 1
 make_stub crashes 5 "Segmentation fault\n"
 check crashes 1 1
 
+# The repeated run keeps the sanitizer options given and leaves dynamic TLS out of the look.
+options_stub="$scratch/options"
+{
+  echo '#!/bin/bash'
+  echo "echo \"\$ASAN_OPTIONS\" >>'$scratch/options.seen'"
+  echo "count=\$(wc -l <'$scratch/options.seen')"
+  echo "if (( count < 2 )); then printf '%b' '$tracer' >&2; exit 1; fi"
+} >"$options_stub"
+chmod +x "$options_stub"
+ASAN_OPTIONS=detect_leaks=1 bash "$launcher" "$options_stub" >/dev/null 2>&1
+if [[ "$(sed -n 1p "$scratch/options.seen")" != "detect_leaks=1" ||
+      "$(sed -n 2p "$scratch/options.seen")" != "detect_leaks=1:intercept_tls_get_addr=0" ]]; then
+  echo "FAIL: options: the runs saw $(tr '\n' ' ' <"$scratch/options.seen")"
+  failures=$((failures + 1))
+fi
+
 # The repeated run says so, and the program's own output still comes through.
 for expected in "running again" "PASSED"; do
   grep -q "$expected" "$scratch/tracer_once.out" || {
