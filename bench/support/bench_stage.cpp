@@ -24,7 +24,7 @@
 
 namespace cradle::bench {
 
-OffscreenStage::OffscreenStage(Size window) : window_(window) {
+OffscreenStage::OffscreenStage(Size window) : Stage(window) {
     // As the game's runners do before anything else.
     memory::returnLargeBlocksToTheSystem();
     EglOffscreen::Failure failure;
@@ -49,17 +49,20 @@ std::string OffscreenStage::description() const {
     return context_ ? context_->description() : "no offscreen GL";
 }
 
-void OffscreenStage::drawFrame() {
-    target_->bind();
-    renderer_->beginFrame(window_, static_cast<int>(window_.width),
-                          static_cast<int>(window_.height), {0, 0, 0, 255});
+void Stage::drawScene(int pixelWidth, int pixelHeight) {
+    renderer_->beginFrame(window_, pixelWidth, pixelHeight, {0, 0, 0, 255});
     Director::instance().draw(*renderer_);
     renderer_->endFrame();
 }
 
-void OffscreenStage::finish() { glFinish(); }
+void Stage::finish() { glFinish(); }
 
-WindowStage::WindowStage(Size window) : window_(window) {
+void OffscreenStage::drawFrame() {
+    target_->bind();
+    drawScene(static_cast<int>(window_.width), static_cast<int>(window_.height));
+}
+
+WindowStage::WindowStage(Size window) : Stage(window) {
     memory::returnLargeBlocksToTheSystem();
     SdlWindow::Failure failure;
     sdl_ = SdlWindow::create("Cradle benchmark",
@@ -87,15 +90,11 @@ std::string WindowStage::description() const {
 void WindowStage::drawFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     PixelSize pixels = sdl_->drawablePixels();
-    renderer_->beginFrame(window_, pixels.width, pixels.height, {0, 0, 0, 255});
-    Director::instance().draw(*renderer_);
-    renderer_->endFrame();
+    drawScene(pixels.width, pixels.height);
     sdl_->present();
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 }
-
-void WindowStage::finish() { glFinish(); }
 
 void freshGame() {
     Director::instance().reset();

@@ -23,44 +23,45 @@ class SdlWindow;
 
 namespace bench {
 
-// Where a benchmark draws its frames.
+// Where a benchmark draws its frames: the renderer, on a context the kind of stage makes.
 class Stage {
 public:
     virtual ~Stage() = default;
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
     // False (with `error()`) when the stage could not be set up on this machine.
-    virtual bool ready() const = 0;
-    virtual const std::string& error() const = 0;
+    bool ready() const { return renderer_ != nullptr; }
+    const std::string& error() const { return error_; }
     virtual std::string description() const = 0;
     // Draws the running scene and submits it; `finish` waits until the GPU has drawn it.
     virtual void drawFrame() = 0;
-    virtual void finish() = 0;
+    void finish();
     // Bytes of the pictures on the GPU now.
-    virtual std::size_t gpuPictureBytes() const = 0;
+    std::size_t gpuPictureBytes() const { return renderer_->gpuTextureBytes(); }
+    GlRenderer& renderer() { return *renderer_; }
+
+protected:
+    explicit Stage(Size window) : window_(window) {}
+    // The running scene onto `pixelWidth` x `pixelHeight` pixels of the bound framebuffer.
+    void drawScene(int pixelWidth, int pixelHeight);
+
+    Size window_;
+    std::unique_ptr<GlRenderer> renderer_;
+    std::string error_;
 };
 
+// Into a 640 x 1136 target (framebuffer object) of an offscreen context.
 class OffscreenStage : public Stage {
 public:
     explicit OffscreenStage(Size window = {640, 1136});
     ~OffscreenStage() override;
-    OffscreenStage(const OffscreenStage&) = delete;
-    OffscreenStage& operator=(const OffscreenStage&) = delete;
-
-    // False (with `error()`) when there is no offscreen GL on this machine.
-    bool ready() const override { return renderer_ != nullptr; }
-    const std::string& error() const override { return error_; }
     std::string description() const override;
-
     void drawFrame() override;
-    void finish() override;
-    std::size_t gpuPictureBytes() const override { return renderer_->gpuTextureBytes(); }
-    GlRenderer& renderer() { return *renderer_; }
 
 private:
-    Size window_;
     std::unique_ptr<EglOffscreen> context_;
     std::unique_ptr<GlRenderTarget> target_;
-    std::unique_ptr<GlRenderer> renderer_;
-    std::string error_;
 };
 
 // A window of `window` points on the display, drawn into and shown every frame (the
@@ -69,22 +70,11 @@ class WindowStage : public Stage {
 public:
     explicit WindowStage(Size window = {640, 1136});
     ~WindowStage() override;
-    WindowStage(const WindowStage&) = delete;
-    WindowStage& operator=(const WindowStage&) = delete;
-
-    bool ready() const override { return renderer_ != nullptr; }
-    const std::string& error() const override { return error_; }
     std::string description() const override;
-
     void drawFrame() override;
-    void finish() override;
-    std::size_t gpuPictureBytes() const override { return renderer_->gpuTextureBytes(); }
 
 private:
-    Size window_;
     std::unique_ptr<SdlWindow> sdl_;
-    std::unique_ptr<GlRenderer> renderer_;
-    std::string error_;
 };
 
 // Back to a fresh engine: no scene, clock at 0, no audio history, settings in memory, the
