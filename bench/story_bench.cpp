@@ -257,8 +257,9 @@ int main(int argc, char** argv) {
 
     bench::freshGame();
     std::vector<double> bareSwitchMs;
-    const double bareBefore = showBare(*stage, &bareSwitchMs);
-    const double residentBefore = bareBefore;
+    const double residentBefore = showBare(*stage, &bareSwitchMs);
+    // The peaks are reset before each story: the run's is the most of them all.
+    double processPeak = megabytes(bench::peakResidentBytes());
     const bool peaksPerStory = resetPeak();
 
     std::vector<Story> stories(static_cast<size_t>(storyCount));
@@ -276,6 +277,7 @@ int main(int argc, char** argv) {
         if (peaksPerStory) resetPeak();
         if (!playStory(*stage, seed, story)) return 1;
         story.peak = megabytes(bench::peakResidentBytes());
+        processPeak = std::max(processPeak, story.peak);
         story.bareAfter = showBare(*stage, &story.bareSwitchMs);
         bareSwitchMs.insert(bareSwitchMs.end(), story.bareSwitchMs.begin(), story.bareSwitchMs.end());
         std::printf("  story %td: %6.1f s wall, %ld frames, %zu screens; peak %.1f MB, then "
@@ -283,7 +285,7 @@ int main(int argc, char** argv) {
                     &story - stories.data() + 1, story.wallSeconds, story.frames,
                     story.visits.size(), story.peak, story.bareAfter);
     }
-    const double processPeak = megabytes(bench::peakResidentBytes());
+    processPeak = std::max(processPeak, megabytes(bench::peakResidentBytes()));
 
     // Every story must be the same story for the readings to line up.
     const Story& second = stories[1];
