@@ -181,18 +181,21 @@ void GlRenderer::beginFrame(Size windowPoints, int pixelWidth, int pixelHeight, 
     batchTexture_ = 0;
     stats_ = FrameStats();
     uploadsAtFrameStart_ = textures_->uploadCount();
+    refillsAtFrameStart_ = textures_->refillCount();
     inFrame_ = true;
 }
 
 void GlRenderer::endFrame() {
     if (!inFrame_) return;
     flush();
+    textures_->releaseSpare();
     if (!clips_.empty()) {
         warnOnce(kUnbalancedPush, "a clip was pushed and never popped in a frame");
         clips_.clear();
     }
     glDisable(GL_SCISSOR_TEST);
     stats_.textureUploads = static_cast<int>(textures_->uploadCount() - uploadsAtFrameStart_);
+    stats_.textureRefills = static_cast<int>(textures_->refillCount() - refillsAtFrameStart_);
     inFrame_ = false;
 }
 

@@ -58,6 +58,7 @@ public:
         int drawCalls = 0;
         int quads = 0;
         int textureUploads = 0;
+        int textureRefills = 0;  // uploads that filled the texture of a picture gone
     };
     // Of the frame in progress, or of the last one after `endFrame`.
     const FrameStats& frameStats() const { return stats_; }
@@ -122,6 +123,7 @@ private:
 
     FrameStats stats_;
     std::uint64_t uploadsAtFrameStart_ = 0;
+    std::uint64_t refillsAtFrameStart_ = 0;
     unsigned warned_ = 0;
 };
 

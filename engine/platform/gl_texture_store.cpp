@@ -7,7 +7,8 @@
 
 #include <GLES2/gl2.h>
 
-#include <set>
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,19 @@ namespace cradle {
 
 // What a store shares with the pictures it uploaded.
 struct GlTextureStore::Names {
-    std::set<GLuint> live;
+    struct Extent {
+        int width = 0, height = 0;
+    };
+    std::map<GLuint, Extent> live;  // with the size each was made at
     std::vector<GLuint> gone;
+    // Textures of pictures gone at the start of this frame, kept until its end for a new
+    // picture of the same size: filling one costs a copy, making one also the driver's
+    // allocating and clearing its storage.
+    struct Spare {
+        GLuint name;
+        Extent size;
+    };
+    std::vector<Spare> spare;
 };
 
 namespace {
@@ -49,7 +61,8 @@ GlTextureStore::GlTextureStore() : names_(std::make_shared<Names>()) {
 GlTextureStore::~GlTextureStore() {
     TextureCache::instance().removeDrawer();
     collect();
-    for (GLuint name : names_->live) glDeleteTextures(1, &name);
+    releaseSpare();
+    for (const auto& [name, size] : names_->live) glDeleteTextures(1, &name);
 }
 
 unsigned GlTextureStore::textureFor(const Texture& texture, Region* region) {
@@ -108,6 +121,24 @@ unsigned GlTextureStore::pageTexture(const AtlasPage& page) {
 }
 
 unsigned GlTextureStore::upload(const Image& image) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    ++uploads_;
+    auto& spare = names_->spare;
+    auto same = std::find_if(spare.begin(), spare.end(), [&](const Names::Spare& candidate) {
+        return candidate.size.width == image.width && candidate.size.height == image.height;
+    });
+    if (same != spare.end()) {
+        // Every pixel is written again; the filtering and wrapping set when it was made
+        // are the same for every texture.
+        GLuint name = same->name;
+        spare.erase(same);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.rgba.data());
+        names_->live[name] = {image.width, image.height};
+        ++refills_;
+        return name;
+    }
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -115,21 +146,37 @@ unsigned GlTextureStore::upload(const Image& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Row 0 of the picture is its top row and lands at t = 0, matching the quads' v.
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.rgba.data());
-    names_->live.insert(name);
-    ++uploads_;
+    names_->live[name] = {image.width, image.height};
     return name;
 }
 
 void GlTextureStore::collect() {
+    // Spares left from an earlier frame (one that was not ended) go first: they are kept
+    // for one frame only.
+    releaseSpare();
+    std::size_t spareBytes = 0;
     for (GLuint name : names_->gone) {
-        glDeleteTextures(1, &name);
-        names_->live.erase(name);
+        auto found = names_->live.find(name);
+        if (found == names_->live.end()) continue;
+        Names::Extent size = found->second;
+        names_->live.erase(found);
+        auto bytes = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
+        if (spareBytes + bytes <= kSpareBudget) {
+            spareBytes += bytes;
+            names_->spare.push_back({name, size});
+        } else {
+            glDeleteTextures(1, &name);
+        }
     }
     names_->gone.clear();
+}
+
+void GlTextureStore::releaseSpare() {
+    for (const auto& spare : names_->spare) glDeleteTextures(1, &spare.name);
+    names_->spare.clear();
 }
 
 int GlTextureStore::liveCount() const {

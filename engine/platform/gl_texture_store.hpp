@@ -16,6 +16,7 @@
 // the destructor.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -44,13 +45,20 @@ public:
     // the first of its pictures drawn) and, in `region`, its place there.
     unsigned textureFor(const Texture& texture, Region* region = nullptr);
 
-    // Deletes the GL textures of pictures that have gone.
+    // Called when a frame starts: the GL textures of pictures that have gone are deleted,
+    // or, up to `kSpareBudget` bytes of them, kept as spares until the frame ends, for
+    // pictures of the same size first drawn in it (a new screen's full-window pictures
+    // take the old screen's): filled anew, not made anew.
     void collect();
+    // Called when a frame ends: the spares not taken are deleted.
+    void releaseSpare();
+    static constexpr std::size_t kSpareBudget = 12u << 20;
 
     // GL textures made and not yet deleted.
     int liveCount() const;
-    // Uploads since the store was made.
+    // Uploads since the store was made, and how many of them filled a spare texture.
     std::uint64_t uploadCount() const { return uploads_; }
+    std::uint64_t refillCount() const { return refills_; }
 
     // Shared with the pictures' GPU entries, which queue their name here when they go.
     struct Names;
@@ -63,6 +71,7 @@ private:
     std::shared_ptr<Names> names_;
     int maxTextureSize_ = 0;
     std::uint64_t uploads_ = 0;
+    std::uint64_t refills_ = 0;
 };
 
 }  // namespace cradle
