@@ -115,27 +115,36 @@ unsigned GlTextureStore::pageTexture(const AtlasPage& page) {
     }
     auto gpu = std::make_shared<GpuTexture>();
     gpu->owner = names_;
-    gpu->name = upload(page.compose());
+    // Each member goes straight to its place in the page's texture: no page-sized picture
+    // is put together, cleared and copied in memory first.
+    gpu->name = textureOfSize(page.width(), page.height(), nullptr);
+    page.forEachMember([](int x, int y, const Image& bordered) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bordered.width, bordered.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, bordered.rgba.data());
+    });
     page.gpuData = gpu;
     return gpu->name;
 }
 
 unsigned GlTextureStore::upload(const Image& image) {
+    return textureOfSize(image.width, image.height, image.rgba.data());
+}
+
+unsigned GlTextureStore::textureOfSize(int width, int height, const void* pixels) {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     ++uploads_;
     auto& spare = names_->spare;
     auto same = std::find_if(spare.begin(), spare.end(), [&](const Names::Spare& candidate) {
-        return candidate.size.width == image.width && candidate.size.height == image.height;
+        return candidate.size.width == width && candidate.size.height == height;
     });
     if (same != spare.end()) {
-        // Every pixel is written again; the filtering and wrapping set when it was made
-        // are the same for every texture.
+        // The filtering and wrapping set when it was made are the same for every texture.
         GLuint name = same->name;
         spare.erase(same);
         glBindTexture(GL_TEXTURE_2D, name);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                        image.rgba.data());
-        names_->live[name] = {image.width, image.height};
+        if (pixels)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        names_->live[name] = {width, height};
         ++refills_;
         return name;
     }
@@ -147,9 +156,8 @@ unsigned GlTextureStore::upload(const Image& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     // Row 0 of the picture is its top row and lands at t = 0, matching the quads' v.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.rgba.data());
-    names_->live[name] = {image.width, image.height};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    names_->live[name] = {width, height};
     return name;
 }
 

@@ -67,6 +67,9 @@ private:
     unsigned pageTexture(const AtlasPage& page);
     // A new GL texture holding `image` (premultiplied RGBA), recorded as live.
     unsigned upload(const Image& image);
+    // A GL texture of that size, bound, holding `pixels` (premultiplied RGBA) or, with
+    // none, whatever it held: a spare of that size, else a new one.
+    unsigned textureOfSize(int width, int height, const void* pixels);
 
     std::shared_ptr<Names> names_;
     int maxTextureSize_ = 0;
