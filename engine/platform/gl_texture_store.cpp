@@ -128,6 +128,7 @@ void GlTextureStore::collect() {
     for (GLuint name : names_->gone) {
         glDeleteTextures(1, &name);
         names_->live.erase(name);
+        ++deletions_;
     }
     names_->gone.clear();
 }

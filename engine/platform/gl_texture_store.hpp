@@ -51,6 +51,9 @@ public:
     int liveCount() const;
     // Uploads since the store was made.
     std::uint64_t uploadCount() const { return uploads_; }
+    // Changes to the set of GL textures (uploads and deletions) since the store was made:
+    // while it stays the same, every GL name still holds the pixels it held before.
+    std::uint64_t generation() const { return uploads_ + deletions_; }
 
     // Shared with the pictures' GPU entries, which queue their name here when they go.
     struct Names;
@@ -63,6 +66,7 @@ private:
     std::shared_ptr<Names> names_;
     int maxTextureSize_ = 0;
     std::uint64_t uploads_ = 0;
+    std::uint64_t deletions_ = 0;
 };
 
 }  // namespace cradle
