@@ -2,12 +2,15 @@
 """Plays every script of tools/scripts (and the demo) headless with two builds of the game and compares
 what they did: the event traces byte for byte and the screenshots pixel by pixel.
 
-    python3 tools/compare_runs.py OLD_CRADLE NEW_CRADLE [--out DIR] [--keep] [SCRIPT...]
+    python3 tools/compare_runs.py OLD_CRADLE NEW_CRADLE [--out DIR] [--keep]
+                                  [--tolerance N] [--verbose] [SCRIPT...]
 
 Each script is run the way its first lines say (the `cradle --headless ...` line: its
 --screen, --random-seed and other options), with a fresh settings file, --random-seed 1
 unless the script names its own, once for the boy and once for the girl. A change that
-only makes the game faster must leave every trace and every picture as it was.
+only makes the game faster must leave every trace as it was and every picture as it was
+(or, with --tolerance N, within N of it in every colour channel: the rounding of a
+texture coordinate may move a filtered edge pixel by a step or two).
 
 Exit status: 0 when everything matches, 1 when something differs or a run fails, 2 for
 bad arguments.
@@ -122,21 +125,26 @@ def png_pixels(path):
 
 
 def compare_png(old, new):
-    """None when the pictures are the same, else what differs."""
+    """(pixels that differ, the largest difference of a channel), or a text when the
+    pictures cannot be compared."""
     with open(old, "rb") as a, open(new, "rb") as b:
         if a.read() == b.read():
-            return None
+            return 0, 0
     old_kind, old_rows = png_pixels(old)
     new_kind, new_rows = png_pixels(new)
     if old_kind != new_kind:
         return f"size or kind {old_kind} -> {new_kind}"
     channels = old_kind[2]
-    differing = 0
+    differing, largest = 0, 0
     for a, b in zip(old_rows, new_rows):
-        if a != b:
-            differing += sum(1 for x in range(0, len(a), channels)
-                             if a[x:x + channels] != b[x:x + channels])
-    return f"{differing} pixels differ" if differing else None
+        if a == b:
+            continue
+        for x in range(0, len(a), channels):
+            if a[x:x + channels] != b[x:x + channels]:
+                differing += 1
+                largest = max(largest, max(abs(p - q) for p, q in
+                                           zip(a[x:x + channels], b[x:x + channels])))
+    return differing, largest
 
 
 def first_difference(old, new):
@@ -148,8 +156,9 @@ def first_difference(old, new):
     return f"{len(old_lines)} lines -> {len(new_lines)} lines"
 
 
-def compare(old_dir, new_dir):
-    problems = []
+def compare(old_dir, new_dir, tolerance):
+    """What differs, and notes on pictures that differ within `tolerance` only."""
+    problems, notes = [], []
     old_trace, new_trace = (os.path.join(d, "trace.jsonl") for d in (old_dir, new_dir))
     with open(old_trace, "rb") as a, open(new_trace, "rb") as b:
         if a.read() != b.read():
@@ -161,9 +170,15 @@ def compare(old_dir, new_dir):
     for name in sorted(set(old_shots) & set(new_shots)):
         difference = compare_png(os.path.join(old_dir, "shots", name),
                                  os.path.join(new_dir, "shots", name))
-        if difference:
+        if isinstance(difference, str):
             problems.append(f"{name}: {difference}")
-    return problems, len(old_shots)
+            continue
+        differing, largest = difference
+        if differing == 0:
+            continue
+        text = f"{name}: {differing} pixels differ, by at most {largest} in a channel"
+        (notes if largest <= tolerance else problems).append(text)
+    return problems, notes, len(old_shots)
 
 
 def main():
@@ -173,6 +188,11 @@ def main():
     parser.add_argument("scripts", nargs="*", help="scripts to play (default: all of tools/scripts)")
     parser.add_argument("--out", help="where the runs are written (default: a temporary folder)")
     parser.add_argument("--keep", action="store_true", help="keep the temporary folder")
+    parser.add_argument("--tolerance", type=int, default=0,
+                        help="largest difference of a colour channel that still counts as the "
+                             "same picture (default 0: pixel for pixel)")
+    parser.add_argument("--verbose", action="store_true",
+                        help="list the pictures that differ within the tolerance")
     args = parser.parse_args()
     for binary in (args.old, args.new):
         if not os.access(binary, os.X_OK):
@@ -196,17 +216,23 @@ def main():
                                      child, run_dir)
                 dirs.append((run_dir, status, errors))
             (old_dir, old_status, old_errors), (new_dir, new_status, new_errors) = dirs
-            problems = []
+            problems, notes, shots = [], [], 0
             if old_status != new_status:
                 problems.append(f"exit status {old_status} -> {new_status}: {new_errors or old_errors}")
             if not problems:
-                more, shots = compare(old_dir, new_dir)
+                more, notes, shots = compare(old_dir, new_dir, args.tolerance)
                 problems += more
             if problems:
                 failures += 1
                 print(f"DIFFERS {label}")
-                for problem in problems:
+                for problem in problems + notes:
                     print("    " + problem)
+            elif notes:
+                print(f"close   {label}: trace the same, {len(notes)} of {shots} shots within "
+                      f"{args.tolerance} per channel (exit {new_status})")
+                if args.verbose:
+                    for note in notes:
+                        print("    " + note)
             else:
                 print(f"same    {label}: trace and {shots} shots (exit {new_status})")
     print(f"{failures} of {2 * len(scripts)} runs differ; runs in {out}")

@@ -82,6 +82,47 @@ Rect intersection(const Rect& a, const Rect& b) {
     return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
 }
 
+float mix(float a, float b, float s) { return (1 - s) * a + s * b; }
+
+// Narrows `quad` to the part that shows the visible part of its picture (the rest would
+// sample only transparent pixels and change nothing), so the GPU fills less; false when no
+// part of it shows anything. Quads whose u does not run along one pair of sides and v
+// along the other (every picture's quad does) are left as they are.
+bool clipToVisible(Quad& quad, const GlTextureStore::Region& region) {
+    if (region.visibleU0 <= 0 && region.visibleV0 <= 0 && region.visibleU1 >= 1 &&
+        region.visibleV1 >= 1)
+        return true;
+    const Vec2* uv = quad.uv;
+    if (uv[0].y != uv[1].y || uv[2].y != uv[3].y || uv[0].x != uv[2].x || uv[1].x != uv[3].x)
+        return true;
+    float ua = uv[0].x, ub = uv[1].x, va = uv[0].y, vb = uv[2].y;
+    if (ua == ub || va == vb) return true;
+    // The stretch of 0..1 along a side whose coordinate lies within lo..hi.
+    auto stretch = [](float a, float b, float lo, float hi, float* from, float* to) {
+        float x = (lo - a) / (b - a), y = (hi - a) / (b - a);
+        *from = std::clamp(std::min(x, y), 0.0f, 1.0f);
+        *to = std::clamp(std::max(x, y), 0.0f, 1.0f);
+    };
+    float s0, s1, t0, t1;
+    stretch(ua, ub, region.visibleU0, region.visibleU1, &s0, &s1);
+    stretch(va, vb, region.visibleV0, region.visibleV1, &t0, &t1);
+    if (!(s0 < s1) || !(t0 < t1)) return false;
+    if (s0 == 0 && s1 == 1 && t0 == 0 && t1 == 1) return true;
+    const Vec2* c = quad.corners;
+    auto point = [&](float s, float t) {
+        return Vec2(mix(mix(c[0].x, c[1].x, s), mix(c[2].x, c[3].x, s), t),
+                    mix(mix(c[0].y, c[1].y, s), mix(c[2].y, c[3].y, s), t));
+    };
+    Quad narrowed = quad;
+    const float ss[4] = {s0, s1, s0, s1}, ts[4] = {t0, t0, t1, t1};
+    for (int corner = 0; corner < 4; ++corner) {
+        narrowed.corners[corner] = point(ss[corner], ts[corner]);
+        narrowed.uv[corner] = {mix(ua, ub, ss[corner]), mix(va, vb, ts[corner])};
+    }
+    quad = narrowed;
+    return true;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer() = default;
@@ -229,18 +270,20 @@ void GlRenderer::drawQuad(const Texture& texture, const Quad& quad, BlendMode bl
         recording_->push_back(step);
         return;
     }
+    Quad shown = quad;
+    if (!clipToVisible(shown, region)) return;
     if (name != batchTexture_ || blend != batchBlend_ ||
         vertices_.size() >= static_cast<size_t>(kMaxBatchQuads) * 4) {
         flush();
         batchTexture_ = name;
         batchBlend_ = blend;
     }
-    const Color4B& c = quad.color;
+    const Color4B& c = shown.color;
     // A picture in an atlas page: its texture coordinates map into its place there.
     for (int corner = 0; corner < 4; ++corner) {
-        vertices_.push_back({quad.corners[corner].x, quad.corners[corner].y,
-                             region.u + quad.uv[corner].x * region.width,
-                             region.v + quad.uv[corner].y * region.height, c.r, c.g, c.b, c.a});
+        vertices_.push_back({shown.corners[corner].x, shown.corners[corner].y,
+                             region.u + shown.uv[corner].x * region.width,
+                             region.v + shown.uv[corner].y * region.height, c.r, c.g, c.b, c.a});
     }
 }
 

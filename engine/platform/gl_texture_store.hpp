@@ -34,9 +34,13 @@ public:
     GlTextureStore(const GlTextureStore&) = delete;
     GlTextureStore& operator=(const GlTextureStore&) = delete;
 
-    // Where in its GL texture a picture lies, in texture coordinates (0..1, v down).
+    // Where in its GL texture a picture lies, in texture coordinates (0..1, v down), and
+    // the part of the picture that is not transparent, with a pixel's margin for linear
+    // filtering, in the picture's own coordinates (0..1, v down): outside it every sample
+    // is transparent, and drawing there changes nothing.
     struct Region {
         float u = 0, v = 0, width = 1, height = 1;
+        float visibleU0 = 0, visibleV0 = 0, visibleU1 = 1, visibleV1 = 1;
     };
     // The GL texture of `texture`, uploaded now if it has none from this store; 0 when the
     // picture has no pixels or is larger than the driver allows (said once per picture). A
