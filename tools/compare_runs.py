@@ -3,7 +3,7 @@
 what they did: the event traces byte for byte and the screenshots pixel by pixel.
 
     python3 tools/compare_runs.py OLD_CRADLE NEW_CRADLE [--out DIR] [--keep]
-                                  [--tolerance N] [--verbose] [SCRIPT...]
+                                  [--tolerance N] [--jobs N] [--verbose] [SCRIPT...]
 
 Each script is run the way its first lines say (the `cradle --headless ...` line: its
 --screen, --random-seed and other options), with a fresh settings file, --random-seed 1
@@ -17,6 +17,7 @@ bad arguments.
 """
 
 import argparse
+import concurrent.futures
 import os
 import re
 import shlex
@@ -104,6 +105,16 @@ def png_pixels(path):
     for y in range(height):
         start = y * (stride + 1)
         kind, row = raw[start], bytearray(raw[start + 1:start + 1 + stride])
+        if kind in (0, 2):
+            if kind == 2:
+                # Bytewise sums without carries, a whole row at once.
+                a, b = int.from_bytes(row, "big"), int.from_bytes(previous, "big")
+                low = int.from_bytes(b"\x7f" * stride, "big")
+                high = int.from_bytes(b"\x80" * stride, "big")
+                row = bytearray((((a & low) + (b & low)) ^ ((a ^ b) & high)).to_bytes(stride, "big"))
+            rows.append(bytes(row))
+            previous = row
+            continue
         for x in range(stride):
             left = row[x - channels] if x >= channels else 0
             up = previous[x]
@@ -181,6 +192,35 @@ def compare(old_dir, new_dir, tolerance):
     return problems, notes, len(old_shots)
 
 
+def check_one(task):
+    """Plays one script for one child with both builds; (1 if they differ, report lines)."""
+    args, out, script, child = task
+    name = os.path.splitext(os.path.basename(script))[0]
+    options = usage_options(script)
+    label = f"{name} ({child})"
+    dirs = []
+    for side, binary in (("old", args.old), ("new", args.new)):
+        run_dir = os.path.join(out, f"{name}.{child}", side)
+        shutil.rmtree(run_dir, ignore_errors=True)
+        status, errors = run(os.path.abspath(binary), os.path.abspath(script), options, child,
+                             run_dir)
+        dirs.append((run_dir, status, errors))
+    (old_dir, old_status, old_errors), (new_dir, new_status, new_errors) = dirs
+    problems, notes, shots = [], [], 0
+    if old_status != new_status:
+        problems.append(f"exit status {old_status} -> {new_status}: {new_errors or old_errors}")
+    if not problems:
+        more, notes, shots = compare(old_dir, new_dir, args.tolerance)
+        problems += more
+    if problems:
+        return 1, [f"DIFFERS {label}"] + ["    " + line for line in problems + notes]
+    if notes:
+        lines = [f"close   {label}: trace the same, {len(notes)} of {shots} shots within "
+                 f"{args.tolerance} per channel (exit {new_status})"]
+        return 0, lines + (["    " + note for note in notes] if args.verbose else [])
+    return 0, [f"same    {label}: trace and {shots} shots (exit {new_status})"]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("old", help="the game binary to compare against")
@@ -191,6 +231,7 @@ def main():
     parser.add_argument("--tolerance", type=int, default=0,
                         help="largest difference of a colour channel that still counts as the "
                              "same picture (default 0: pixel for pixel)")
+    parser.add_argument("--jobs", type=int, default=4, help="runs at the same time (default 4)")
     parser.add_argument("--verbose", action="store_true",
                         help="list the pictures that differ within the tolerance")
     args = parser.parse_args()
@@ -202,39 +243,14 @@ def main():
     if not args.scripts:
         scripts.append(os.path.join(ROOT, "tools", "demo.script"))
     out = args.out or tempfile.mkdtemp(prefix="compare_runs.")
+    tasks = [(script, child) for script in scripts for child in ("boy", "girl")]
     failures = 0
-    for script in scripts:
-        name = os.path.splitext(os.path.basename(script))[0]
-        options = usage_options(script)
-        for child in ("boy", "girl"):
-            label = f"{name} ({child})"
-            dirs = []
-            for side, binary in (("old", args.old), ("new", args.new)):
-                run_dir = os.path.join(out, f"{name}.{child}", side)
-                shutil.rmtree(run_dir, ignore_errors=True)
-                status, errors = run(os.path.abspath(binary), os.path.abspath(script), options,
-                                     child, run_dir)
-                dirs.append((run_dir, status, errors))
-            (old_dir, old_status, old_errors), (new_dir, new_status, new_errors) = dirs
-            problems, notes, shots = [], [], 0
-            if old_status != new_status:
-                problems.append(f"exit status {old_status} -> {new_status}: {new_errors or old_errors}")
-            if not problems:
-                more, notes, shots = compare(old_dir, new_dir, args.tolerance)
-                problems += more
-            if problems:
-                failures += 1
-                print(f"DIFFERS {label}")
-                for problem in problems + notes:
-                    print("    " + problem)
-            elif notes:
-                print(f"close   {label}: trace the same, {len(notes)} of {shots} shots within "
-                      f"{args.tolerance} per channel (exit {new_status})")
-                if args.verbose:
-                    for note in notes:
-                        print("    " + note)
-            else:
-                print(f"same    {label}: trace and {shots} shots (exit {new_status})")
+    # Each run and its comparison on its own worker; the results in the order of the list.
+    with concurrent.futures.ProcessPoolExecutor(max_workers=args.jobs) as pool:
+        reports = pool.map(check_one, [(args, out, script, child) for script, child in tasks])
+        for failed, lines in reports:
+            failures += failed
+            print("\n".join(lines), flush=True)
     print(f"{failures} of {2 * len(scripts)} runs differ; runs in {out}")
     if not args.out and not args.keep and failures == 0:
         shutil.rmtree(out, ignore_errors=True)
