@@ -1,8 +1,10 @@
 #include "app/session.hpp"
 
+#include "app/options.hpp"
 #include "app/script_player.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
+#include "engine/resources/texture.hpp"
 #include "engine/testing/harness.hpp"
 #include "engine/trace/trace.hpp"
 #include "shell/game_app.hpp"
@@ -24,7 +26,24 @@ void endRun(Director& director) {
     director.stepFrame();
 }
 
+// The run's content scale, from its start until it ends; then back to one pixel per point,
+// as a process that runs the game again (tests) expects to find it.
+class ContentScaleForRun {
+public:
+    explicit ContentScaleForRun(float scale) { TextureCache::instance().setContentScale(scale); }
+    ~ContentScaleForRun() { TextureCache::instance().setContentScale(1); }
+    ContentScaleForRun(const ContentScaleForRun&) = delete;
+    ContentScaleForRun& operator=(const ContentScaleForRun&) = delete;
+};
+
 }  // namespace
+
+float designContentScale(Size pixels) {
+    return contentScaleFor(pixels, {static_cast<float>(kHeadlessWindow.width),
+                                    static_cast<float>(kHeadlessWindow.height)});
+}
+
+float RunnerPlatform::contentScale() const { return designContentScale(windowSize()); }
 
 void installSound(std::unique_ptr<AudioBackend> backend, const std::string& whyNone) {
     if (backend)
@@ -45,6 +64,7 @@ void applicationToForeground() {
 
 int runSession(RunnerPlatform& platform, const SessionSetup& setup, std::ostream& err,
                SessionSummary* summary) {
+    ContentScaleForRun contentScale(platform.contentScale());
     Harness harness(platform.windowSize(), setup.trace);
     Director& director = harness.director();
     int shotsWritten = 0;

@@ -3,8 +3,8 @@
 // one `end` event however the run stops (script done, time limit, back key, window closed,
 // an error).
 //
-// A runner supplies what differs through `RunnerPlatform`: the window size, what happens
-// after each frame (drawing, pacing, platform events) and how a screenshot is taken.
+// A runner supplies what differs through `RunnerPlatform`: the window size and how many
+// pixels a design point covers (which pictures suit it), what happens after each frame (drawing, pacing, platform events) and how a screenshot is taken.
 #pragma once
 
 #include <cstdint>
@@ -27,11 +27,19 @@ class RunnerPlatform {
     virtual ~RunnerPlatform() = default;
     // The game's window size in points.
     virtual Size windowSize() const = 0;
+    // Window pixels per point of the 640 x 1136 design canvas; from 1.5 on, pictures are
+    // read from their "@2x" files (`TextureCache::setContentScale`). By default from the
+    // window's size, one pixel per point.
+    virtual float contentScale() const;
     // After every frame: draw, present, pace, read platform events (headless: nothing).
     virtual void afterFrame() {}
     // Writes the current frame to `file` as a PNG; an error message when it cannot.
     virtual std::optional<std::string> writeShot(const std::filesystem::path& file) = 0;
 };
+
+// Pixels per design point of a drawing `pixels` in size (the 640 x 1136 design canvas fitted
+// into it).
+float designContentScale(Size pixels);
 
 struct SessionSetup {
     std::optional<Script> script;       // none: run until the run ends (window closed, limit)

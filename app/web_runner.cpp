@@ -57,6 +57,8 @@ public:
     }
 
     Size windowSize() const override { return canvas_->window(); }
+    // The page packages the 1x pictures only (web/CMakeLists.txt leaves the "@2x" files out).
+    float contentScale() const override { return 1; }
 
     void afterFrame() override {
         Director& director = Director::instance();

@@ -47,6 +47,11 @@ class WindowPlatform : public RunnerPlatform, public DirectorEvents {
     }
 
     Size windowSize() const override { return window_->points(); }
+    // On a hi-DPI display the drawable has more pixels than the window has points.
+    float contentScale() const override {
+        PixelSize pixels = window_->drawablePixels();
+        return designContentScale({static_cast<float>(pixels.width), static_cast<float>(pixels.height)});
+    }
 
     void afterFrame() override {
         draw();

@@ -18,6 +18,9 @@
 //   Simulate/BareScene  baseline: the same hour on a scene of one picture.
 //
 // A table at the end gives every figure per screen with its ratio to the baseline.
+// `--window WxH` lays the screens out for, and draws them to, another window (default the
+// 640 x 1136 design size); from 1.5 pixels per design point on, pictures come from their
+// @2x files, as in the game.
 // Frames go into an offscreen target; with Mesa's llvmpipe the "GPU" is the CPU.
 #include <benchmark/benchmark.h>
 
@@ -41,9 +44,34 @@ using bench::median;
 const std::string kBare = "BareScene";
 const std::string kMenu = "LevelScreen";
 
+// The window the screens are laid out in and drawn to (`--window WxH`; the design size
+// unless given).
+Size benchWindow{640, 1136};
+
 bench::OffscreenStage& stage() {
-    static bench::OffscreenStage shared;
+    static bench::OffscreenStage shared(benchWindow);
     return shared;
+}
+
+// Takes `--window WxH` out of the arguments: the screens are built for that window and its
+// content scale (from 1.5 on, the pictures' @2x files). False for a malformed size.
+bool takeWindowOption(int& argc, char** argv) {
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg != "--window" || i + 1 >= argc) {
+            argv[kept++] = argv[i];
+            continue;
+        }
+        int width = 0, height = 0;
+        if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
+            return false;
+        benchWindow = Size(static_cast<float>(width), static_cast<float>(height));
+    }
+    argc = kept;
+    Director::instance().setWinSize(benchWindow);
+    TextureCache::instance().setContentScale(contentScaleFor(benchWindow, {640, 1136}));
+    return true;
 }
 
 struct Figures {
@@ -242,6 +270,12 @@ void printTable(const std::vector<std::string>& screens) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (!takeWindowOption(argc, argv)) {
+        std::fprintf(stderr, "screen_switch_bench: --window takes a size such as 1536x2048\n");
+        return 1;
+    }
+    std::printf("window %.0f x %.0f, pictures at %dx\n", benchWindow.width, benchWindow.height,
+                TextureCache::instance().pictureScale());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     std::vector<std::string> screens = bench::writtenScreens();

@@ -8,6 +8,19 @@
 #include "engine/resources/texture.hpp"
 
 namespace cradle {
+namespace {
+
+// The pen's advance over the whole text, kerning included, in the font's pixels.
+float advanceOf(const Font& font, const std::u32string& codePoints) {
+    float width = 0;
+    for (size_t i = 0; i < codePoints.size(); ++i) {
+        width += font.glyph(codePoints[i]).advance;
+        if (i > 0) width += font.kerning(codePoints[i - 1], codePoints[i]);
+    }
+    return width;
+}
+
+}  // namespace
 
 Ref<Label> Label::create(const std::string& text, const std::string& fontFile, float pixelSize) {
     auto label = make<Label>();
@@ -31,30 +44,37 @@ void Label::layout() {
         setContentSize({});
         return;
     }
-    float width = 0;
-    std::u32string codePoints = decodeUtf8(text_);
-    for (size_t i = 0; i < codePoints.size(); ++i) {
-        width += font_->glyph(codePoints[i]).advance;
-        if (i > 0) width += font_->kerning(codePoints[i - 1], codePoints[i]);
-    }
+    float width = advanceOf(*font_, decodeUtf8(text_));
     setContentSize({std::ceil(width), std::ceil(font_->lineHeight())});
 }
 
 const Ref<Texture>& Label::textTexture() const {
     if (texture_ || !font_) return texture_;
+    // On a large window the text is set at twice the size into twice the pixels, as the
+    // pictures are (TextureCache's picture scale), so it stays as sharp as they are.
+    const int scale = TextureCache::instance().pictureScale();
+    std::shared_ptr<Font> font =
+        scale == 1 ? font_ : Font::get(fontFile_, pixelSize_ * static_cast<float>(scale));
+    if (!font) font = font_;
+    const int pixelScale = font == font_ ? 1 : scale;
     Image image;
-    image.width = static_cast<int>(contentSize().width);
-    image.height = static_cast<int>(contentSize().height);
+    image.width = static_cast<int>(contentSize().width) * pixelScale;
+    image.height = static_cast<int>(contentSize().height) * pixelScale;
     if (image.width <= 0 || image.height <= 0) return texture_;
     image.rgba.assign(static_cast<size_t>(image.width) * image.height * 4, 0);
     for (size_t p = 0; p < image.rgba.size(); p += 4) image.rgba[p] = image.rgba[p + 1] = image.rgba[p + 2] = 255;
 
     std::u32string codePoints = decodeUtf8(text_);
     float pen = 0;
-    int baseline = static_cast<int>(std::lround(font_->ascender()));  // rows from the top
+    if (pixelScale != 1) {
+        // The larger face's advances need not add up to exactly twice the smaller's: the
+        // difference is shared on both sides, so the text stays centred in its box.
+        pen = std::round((static_cast<float>(image.width) - std::ceil(advanceOf(*font, codePoints))) / 2);
+    }
+    int baseline = static_cast<int>(std::lround(font->ascender()));  // rows from the top
     for (size_t i = 0; i < codePoints.size(); ++i) {
-        if (i > 0) pen += font_->kerning(codePoints[i - 1], codePoints[i]);
-        const GlyphBitmap& glyph = font_->glyph(codePoints[i]);
+        if (i > 0) pen += font->kerning(codePoints[i - 1], codePoints[i]);
+        const GlyphBitmap& glyph = font->glyph(codePoints[i]);
         int x0 = static_cast<int>(std::lround(pen)) + glyph.left;
         int y0 = baseline - glyph.top;
         for (int row = 0; row < glyph.height; ++row) {
@@ -69,7 +89,7 @@ const Ref<Texture>& Label::textTexture() const {
         }
         pen += glyph.advance;
     }
-    texture_ = Texture::fromImage("label:" + text_, std::move(image));
+    texture_ = Texture::fromImage("label:" + text_, std::move(image), pixelScale);
     return texture_;
 }
 

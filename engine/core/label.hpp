@@ -1,6 +1,8 @@
 // Label: a line of text in a TrueType font at a pixel size, in one colour. Its content
 // size is the text's advance width by the font's line height, so with the default anchor
-// (0.5, 0.5) the text is centred on the position. Text is UTF-8 ("00.0°F").
+// (0.5, 0.5) the text is centred on the position. Text is UTF-8 ("00.0°F"). On a large
+// window (a picture scale of 2, see `TextureCache::setContentScale`) the text is set at
+// twice the size into twice the pixels, the content size staying the same.
 #pragma once
 
 #include <memory>
@@ -24,7 +26,8 @@ public:
     // The text colour (the node's tint).
     void setTextColor(Color3B color) { setColor(color); }
 
-    // The text drawn into a white picture with coverage in alpha, made when first needed.
+    // The text drawn into a white picture with coverage in alpha, made when first needed
+    // (at the picture scale in force then).
     const Ref<Texture>& textTexture() const;
 
     void draw(Canvas& canvas, const Affine& nodeToWorld) const override;

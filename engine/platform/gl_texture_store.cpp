@@ -89,6 +89,8 @@ GlTextureStore::GlTextureStore() : names_(std::make_shared<Names>()) {
     maxTextureSize_ = maxSize;
     // Pictures are drawn from now on: decoding them ahead pays.
     TextureCache::instance().addDrawer();
+    // High-resolution files the GPU cannot hold are not chosen.
+    TextureCache::instance().setLargestDrawableSide(maxTextureSize_);
 }
 
 GlTextureStore::~GlTextureStore() {
@@ -127,8 +129,8 @@ unsigned GlTextureStore::textureFor(const Texture& texture, Region* region) {
     if (texture.empty()) return 0;
     auto gpu = std::make_shared<GpuTexture>();
     gpu->owner = names_;
-    auto width = static_cast<int>(texture.size().width);
-    auto height = static_cast<int>(texture.size().height);
+    auto width = static_cast<int>(texture.pixelSize().width);
+    auto height = static_cast<int>(texture.pixelSize().height);
     if (width > maxTextureSize_ || height > maxTextureSize_) {
         log::warn("picture " + texture.name() + " (" + std::to_string(width) + " x " +
                   std::to_string(height) + ") is larger than the GPU allows (" +

@@ -55,7 +55,7 @@ std::vector<std::shared_ptr<AtlasPage>> packIntoPages(const std::vector<Ref<Text
     std::vector<Ref<Texture>> candidates;
     for (const auto& texture : textures) {
         if (!texture->canJoinAtlas()) continue;
-        Size size = texture->size();
+        Size size = texture->pixelSize();
         if (size.width > kAtlasLargestPicture || size.height > kAtlasLargestPicture ||
             size.width * size.height > kAtlasLargestArea)
             continue;
@@ -66,7 +66,8 @@ std::vector<std::shared_ptr<AtlasPage>> packIntoPages(const std::vector<Ref<Text
     // Tallest first, so shelves waste little; by name among equals, so the layout is the
     // same on every run.
     std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
-        if (a->size().height != b->size().height) return a->size().height > b->size().height;
+        if (a->pixelSize().height != b->pixelSize().height)
+            return a->pixelSize().height > b->pixelSize().height;
         return a->name() < b->name();
     });
 
@@ -77,8 +78,8 @@ std::vector<std::shared_ptr<AtlasPage>> packIntoPages(const std::vector<Ref<Text
         page.reset();
     };
     for (const auto& texture : candidates) {
-        const int w = static_cast<int>(texture->size().width) + 2;
-        const int h = static_cast<int>(texture->size().height) + 2;
+        const int w = static_cast<int>(texture->pixelSize().width) + 2;
+        const int h = static_cast<int>(texture->pixelSize().height) + 2;
         if (page && shelfX + w > kAtlasPageSize) {
             shelfY += shelfHeight;
             shelfX = 0;
@@ -90,7 +91,7 @@ std::vector<std::shared_ptr<AtlasPage>> packIntoPages(const std::vector<Ref<Text
             page->width_ = kAtlasPageSize;
             shelfX = shelfY = shelfHeight = 0;
         }
-        page->members_.push_back({texture->name(), texture, shelfX + 1, shelfY + 1, w - 2, h - 2});
+        page->members_.push_back({texture->fileName(), texture, shelfX + 1, shelfY + 1, w - 2, h - 2});
         shelfX += w;
         shelfHeight = std::max(shelfHeight, h);
         page->height_ = std::max(page->height_, shelfY + shelfHeight);

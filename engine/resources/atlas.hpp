@@ -30,10 +30,10 @@ class Texture;
 class AtlasPage {
 public:
     struct Member {
-        std::string name;
+        std::string name;  // the file the picture was read from (its "@2x" file, if so)
         WeakRef<const Texture> texture;
         int x = 0, y = 0;  // the picture's top-left pixel in the page (inside its border)
-        int width = 0, height = 0;
+        int width = 0, height = 0;  // pixels
     };
 
     int width() const { return width_; }
@@ -56,7 +56,8 @@ private:
 
 // The largest picture (either side, in pixels) that goes into a page, and a page's width
 // and greatest height. Full-window pictures (640 x 1136) stay on their own: a screen has
-// few, and pages of them would be large.
+// few, and pages of them would be large. The limits are in pixels, so of pictures read
+// from their "@2x" files only those up to half these sides are packed.
 constexpr int kAtlasLargestPicture = 640;
 constexpr int kAtlasLargestArea = 640 * 640;
 constexpr int kAtlasPageSize = 2048;

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/log.hpp"
 #include "engine/resources/atlas.hpp"
 #include "engine/resources/decode_pool.hpp"
 
@@ -24,9 +25,56 @@ Texture::~Texture() {
     if (job_) job_->cancel();
 }
 
-Ref<Texture> Texture::load(const std::string& name) {
+namespace {
+
+// The high-resolution file of `name`, read whole, with its size halved to points; nothing
+// when there is none or it cannot stand in for the 1x picture (then the 1x file is used).
+struct HighResolutionFile {
+    std::string name;
+    std::optional<resources::FileStamp> stamp;
+    std::vector<std::uint8_t> bytes;
+    ImageSize points;
+};
+std::optional<HighResolutionFile> readHighResolution(const std::string& name, int largestSide) {
+    HighResolutionFile file;
+    file.name = highResolutionName(name);
+    file.stamp = resources::stamp(file.name);
+    auto bytes = resources::read(file.name);
+    if (!bytes) return std::nullopt;
+    auto size = readPngSize(*bytes);
+    // An odd side has no whole size in points: the picture would be stretched by half a pixel.
+    if (!size || size->width % 2 != 0 || size->height % 2 != 0) {
+        log::warn("resource \"" + file.name + "\": not a PNG picture of even width and height; \"" +
+                  name + "\" is used instead");
+        return std::nullopt;
+    }
+    // Too large for the GPU: the 1x picture it can draw, rather than nothing.
+    if (size->width > largestSide || size->height > largestSide) return std::nullopt;
+    file.bytes = std::move(*bytes);
+    file.points = {size->width / 2, size->height / 2};
+    return file;
+}
+
+}  // namespace
+
+Ref<Texture> Texture::load(const std::string& name, int pictureScale, int largestSide) {
     auto texture = make<Texture>();
     texture->name_ = name;
+    texture->fileName_ = name;
+    auto takeBytes = [&](std::vector<std::uint8_t> bytes, ImageSize points) {
+        texture->size_ = Size(static_cast<float>(points.width), static_cast<float>(points.height));
+        texture->fromFile_ = true;
+        texture->fileBytes_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+    };
+    if (pictureScale == 2) {
+        if (auto sharp = readHighResolution(name, largestSide)) {
+            texture->fileName_ = std::move(sharp->name);
+            texture->stamp_ = std::move(sharp->stamp);
+            texture->pixelScale_ = 2;
+            takeBytes(std::move(sharp->bytes), sharp->points);
+            return texture;
+        }
+    }
     texture->stamp_ = resources::stamp(name);
     auto bytes = resources::read(name);
     if (!bytes) {
@@ -40,16 +88,17 @@ Ref<Texture> Texture::load(const std::string& name) {
         texture->decoded_ = true;
         return texture;
     }
-    texture->size_ = Size(static_cast<float>(size->width), static_cast<float>(size->height));
-    texture->fromFile_ = true;
-    texture->fileBytes_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+    takeBytes(std::move(*bytes), *size);
     return texture;
 }
 
-Ref<Texture> Texture::fromImage(std::string name, Image image) {
+Ref<Texture> Texture::fromImage(std::string name, Image image, int pixelScale) {
     auto texture = make<Texture>();
     texture->name_ = std::move(name);
-    texture->size_ = Size(static_cast<float>(image.width), static_cast<float>(image.height));
+    texture->fileName_ = texture->name_;
+    texture->pixelScale_ = std::max(pixelScale, 1);
+    texture->size_ = Size(static_cast<float>(image.width) / static_cast<float>(texture->pixelScale_),
+                          static_cast<float>(image.height) / static_cast<float>(texture->pixelScale_));
     texture->image_ = std::move(image);
     texture->decoded_ = true;
     return texture;
@@ -59,7 +108,7 @@ void Texture::noteBroken(bool report) const {
     if (broken_) return;
     broken_ = true;
     if (report)
-        resources::reportMissing(name_, "broken PNG picture");
+        resources::reportMissing(fileName_, "broken PNG picture");
     else
         brokenUnreported_ = true;
 }
@@ -67,7 +116,7 @@ void Texture::noteBroken(bool report) const {
 bool Texture::reportIfBroken() const {
     if (brokenUnreported_) {
         brokenUnreported_ = false;
-        resources::reportMissing(name_, "broken PNG picture");
+        resources::reportMissing(fileName_, "broken PNG picture");
     }
     return broken_;
 }
@@ -77,14 +126,14 @@ std::optional<Image> Texture::decodeNow(bool premultiply, bool report) const {
     auto bytes = fileBytes_;
     if (!bytes) {
         // Handed over to the GPU earlier; the copy there was lost.
-        auto again = resources::read(name_);
+        auto again = resources::read(fileName_);
         if (!again) {
             noteBroken(report);
             return std::nullopt;
         }
         bytes = std::make_shared<const std::vector<std::uint8_t>>(std::move(*again));
     }
-    auto image = decodePngCounted(name_, *bytes);
+    auto image = decodePngCounted(fileName_, *bytes);
     if (!image) {
         noteBroken(report);
         return std::nullopt;
@@ -149,12 +198,13 @@ bool Texture::canJoinAtlas() const {
 
 void Texture::joinAtlas(const std::shared_ptr<AtlasPage>& page, int x, int y) const {
     atlas_ = page;
-    atlasRect_ = Rect(static_cast<float>(x), static_cast<float>(y), size_.width, size_.height);
+    Size pixels = pixelSize();
+    atlasRect_ = Rect(static_cast<float>(x), static_cast<float>(y), pixels.width, pixels.height);
 }
 
 void Texture::prefetch() const {
     if (!fromFile_ || broken_ || job_ || gpuData || !image_.empty() || !fileBytes_) return;
-    job_ = DecodePool::instance().submit(name_, fileBytes_);
+    job_ = DecodePool::instance().submit(fileName_, fileBytes_);
 }
 
 bool Texture::reusable() const { return fromFile_ && !broken_ && !empty(); }
@@ -166,16 +216,38 @@ std::size_t Texture::pixelBytes() const {
 }
 
 std::size_t Texture::ownBytes() const {
-    return static_cast<std::size_t>(size_.width) * static_cast<std::size_t>(size_.height) * 4;
+    Size pixels = pixelSize();
+    return static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) * 4;
 }
 
 int Texture::decodeCount(const std::string& name) { return decodeCountOf(name); }
+
+std::string highResolutionName(const std::string& name) {
+    auto dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) return name + "@2x";
+    return name.substr(0, dot) + "@2x" + name.substr(dot);
+}
+
+float contentScaleFor(Size pixels, Size design) {
+    if (pixels.width <= 0 || pixels.height <= 0 || design.width <= 0 || design.height <= 0)
+        return 1;
+    return std::min(pixels.width / design.width, pixels.height / design.height);
+}
 
 // --- the cache ----------------------------------------------------------------------------
 
 TextureCache& TextureCache::instance() {
     static TextureCache cache;
     return cache;
+}
+
+void TextureCache::setContentScale(float scale) {
+    contentScale_ = scale;
+    int pictureScale = scale >= kHighResolutionScale ? 2 : 1;
+    if (pictureScale == pictureScale_) return;
+    pictureScale_ = pictureScale;
+    textures_.clear();
+    releaseKept();
 }
 
 Ref<Texture> TextureCache::get(const std::string& name) {
@@ -187,10 +259,10 @@ Ref<Texture> TextureCache::get(const std::string& name) {
         Ref<Texture> candidate = kept->second.texture;
         forget(name);
         // A file written since it was read is read afresh.
-        if (candidate->fileStamp() && candidate->fileStamp() == resources::stamp(name))
+        if (candidate->fileStamp() && candidate->fileStamp() == resources::stamp(candidate->fileName()))
             texture = std::move(candidate);
     }
-    if (!texture) texture = Texture::load(name);
+    if (!texture) texture = Texture::load(name, pictureScale_, largestDrawableSide_);
     textures_.emplace(name, texture);
     return texture;
 }

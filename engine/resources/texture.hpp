@@ -6,6 +6,12 @@
 // gives an empty texture (size 0 x 0, or nothing drawn) after one `missing` trace event and
 // one warning; a broken one is reported when it is first drawn, prefetched or not.
 //
+// On a large window (a content scale of `kHighResolutionScale` and more, see
+// `TextureCache::setContentScale`) a picture `name.png` is read from `name@2x.png` where
+// there is one: twice the pixels on each side, the same size in points. Everything the
+// game sees (the size, the name, hit boxes) stays in points; only the renderer, the atlas
+// pages and the byte counts deal in pixels (`pixelSize`).
+//
 // The renderer keeps its own GPU copy in `gpuData`; it goes away with the texture, which
 // lives while the cache or any sprite holds it. A picture loaded from a file hands its
 // decoded pixels to the renderer (`takePixelsForUpload`) and keeps none: should the GPU
@@ -32,16 +38,32 @@ class DecodeJob;
 
 class Texture {
 public:
-    // Reads `name` from the resources folder (header only).
-    static Ref<Texture> load(const std::string& name);
+    // Reads `name` from the resources folder (header only). With a `pictureScale` of 2 the
+    // high-resolution file (`highResolutionName`) is read instead where there is a usable
+    // one (a PNG of even width and height); otherwise, and at 1, the file `name` itself.
+    // A high-resolution file wider or taller than `largestSide` pixels (what the GPU can
+    // hold) is passed over too.
+    static Ref<Texture> load(const std::string& name, int pictureScale = 1,
+                             int largestSide = kLargestPictureSide);
     // A texture made from pixels in memory (particle pictures embedded in their files,
-    // rendered glyphs, tests).
-    static Ref<Texture> fromImage(std::string name, Image image);
+    // rendered glyphs, tests), with `pixelScale` pixels per point (its size in points is
+    // the image's divided by it).
+    static Ref<Texture> fromImage(std::string name, Image image, int pixelScale = 1);
     ~Texture();
 
+    // The name the screens use (`name.png`), whichever file was read.
     const std::string& name() const { return name_; }
-    // Size in pixels, which is the content size in points of a sprite at scale 1.
+    // The file read: the name, or `name@2x.png`.
+    const std::string& fileName() const { return fileName_; }
+    // Size in points, which is the content size of a sprite at scale 1: the 1x picture's
+    // size in pixels.
     Size size() const { return size_; }
+    // Pixels per point: 2 for a picture read from its "@2x" file, else 1.
+    int pixelScale() const { return pixelScale_; }
+    // Size in pixels of the decoded picture: `size()` times `pixelScale()`.
+    Size pixelSize() const {
+        return {size_.width * static_cast<float>(pixelScale_), size_.height * static_cast<float>(pixelScale_)};
+    }
     bool empty() const { return size_.width <= 0 || size_.height <= 0; }
 
     // The decoded pixels, straight alpha; decodes when they are not at hand. Empty when the
@@ -63,7 +85,7 @@ public:
 
     // --- atlas pages (engine/resources/atlas.hpp) --------------------------------------
     // The page this picture is drawn from (none: a texture of its own), and its place there
-    // in pixels (origin top-left).
+    // in the page's pixels (origin top-left).
     const std::shared_ptr<AtlasPage>& atlasPage() const { return atlas_; }
     Rect atlasRect() const { return atlasRect_; }
     // A picture from a file, sound so far, not drawn yet and in no page.
@@ -81,7 +103,7 @@ public:
     bool reusable() const;
     // The file's stamp when it was read (for telling whether it changed since).
     const std::optional<resources::FileStamp>& fileStamp() const { return stamp_; }
-    // Bytes the picture takes once decoded or uploaded (width x height x 4); for a picture
+    // Bytes the picture takes once decoded or uploaded (pixel width x height x 4); for a picture
     // in an atlas page, the whole page's, which lives as long as any of its pictures.
     std::size_t pixelBytes() const;
     // Its own width x height x 4, page or not.
@@ -109,7 +131,9 @@ private:
     void noteBroken(bool report = true) const;
 
     std::string name_;
+    std::string fileName_;
     Size size_;
+    int pixelScale_ = 1;
     std::optional<resources::FileStamp> stamp_;
     bool fromFile_ = false;
     mutable std::shared_ptr<const std::vector<std::uint8_t>> fileBytes_;
@@ -122,6 +146,18 @@ private:
     mutable Rect atlasRect_;
     std::uint64_t id_;
 };
+
+// The file that holds the high-resolution copy of the picture `name`: `a.png` gives
+// `a@2x.png` (the suffix goes before the extension; a name without one gets "@2x").
+std::string highResolutionName(const std::string& name);
+
+// Pixels per design point of a window `pixels` in size showing a design canvas of `design`
+// points: the smaller of the two ratios, the factor the screens scale their pictures by.
+// 1 for an empty size.
+float contentScaleFor(Size pixels, Size design);
+
+// From this content scale on, pictures are read from their "@2x" files.
+constexpr float kHighResolutionScale = 1.5f;
 
 // Shares one texture per name.
 //
@@ -136,6 +172,21 @@ private:
 class TextureCache {
 public:
     static TextureCache& instance();
+
+    // --- the content scale ------------------------------------------------------------
+    // How many pixels of the window one design point covers (`contentScaleFor`); set by the
+    // runner before the first screen. From `kHighResolutionScale` on, pictures are loaded
+    // with a picture scale of 2 (their "@2x" files), below it at 1, as they always were. A
+    // change of picture scale lets go of every cached and kept picture, so none of the
+    // other scale is taken again.
+    void setContentScale(float scale);
+    float contentScale() const { return contentScale_; }
+    int pictureScale() const { return pictureScale_; }
+    // The largest picture side, in pixels, the renderer can draw (the GPU's limit, said by
+    // the renderer): a high-resolution file larger than that is passed over for the 1x file,
+    // which is then drawn as on a small window instead of not at all.
+    void setLargestDrawableSide(int pixels) { largestDrawableSide_ = pixels; }
+    int largestDrawableSide() const { return largestDrawableSide_; }
 
     Ref<Texture> get(const std::string& name);
     void purgeAll();
@@ -189,6 +240,9 @@ private:
     std::uint64_t purges_ = 0;
     int drawers_ = 0;
     bool packsAtlases_ = true;
+    float contentScale_ = 1;
+    int pictureScale_ = 1;
+    int largestDrawableSide_ = kLargestPictureSide;
 };
 
 }  // namespace cradle

@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "app/headless_runner.hpp"
+#include "engine/resources/resources.hpp"
+#include "engine/resources/texture.hpp"
 #include "engine/settings/settings.hpp"
 #include "screens/screens.hpp"
 #include "tests/app/app_test_support.hpp"
@@ -62,6 +64,41 @@ TEST(SessionScripts, ScriptsGivenDuringAFreeRunArePlayedWhenTheyCome) {
     // Every frame of the free run asked once (the scripts' own frames do not ask).
     EXPECT_GT(asked, 120);
     EXPECT_LT(asked, 4 * 60);
+}
+
+// The window's size decides which pictures a run reads: a tablet-sized window the @2x files,
+// the design size the 1x files alone; afterwards the process is back at one pixel per point.
+TEST(SessionContentScale, ATabletWindowReadsTheHighResolutionPicturesForItsRunOnly) {
+    registerScreens();
+    Settings::instance().close();
+    struct Case {
+        WindowSize window;
+        bool highResolution;
+    };
+    for (const Case& c : {Case{{1536, 2048}, true}, Case{kHeadlessWindow, false}, Case{{960, 1704}, true},
+                          Case{{900, 1600}, false}}) {
+        SCOPED_TRACE(std::to_string(c.window.width) + "x" + std::to_string(c.window.height));
+        int highResolutionReads = 0, reads = 0;
+        resources::setLookupObserver([&](std::string_view name) {
+            if (name.size() > 4 && name.substr(name.size() - 4) == ".png") ++reads;
+            if (name.find("@2x.png") != std::string_view::npos) ++highResolutionReads;
+        });
+        HeadlessPlatform platform(c.window);
+        std::ostringstream err;
+        SessionSetup setup;
+        setup.screen = "Baby_Sleeping_Screen";
+        setup.script = parsed("wait 0.5\n");
+        EXPECT_EQ(runSession(platform, setup, err), 0) << err.str();
+        resources::setLookupObserver(nullptr);
+        EXPECT_GT(reads, 10);
+        if (c.highResolution)
+            EXPECT_GT(highResolutionReads, 10);
+        else
+            EXPECT_EQ(highResolutionReads, 0);
+        EXPECT_EQ(TextureCache::instance().pictureScale(), 1);
+        TextureCache::instance().purgeAll();
+        TextureCache::instance().releaseKept();
+    }
 }
 
 }  // namespace

@@ -56,5 +56,49 @@ TEST_F(LabelRenderTest, TextIsDrawnInItsColourInsideItsBoxOnly) {
     EXPECT_GT(stemSolid, 1);
 }
 
+// Pixels of the text's colour that are only partly covered, per fully covered one: the
+// softer the edges, the more there are.
+double edgeShare(const Image& image) {
+    int partial = 0, solid = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            int red = pixelAt(image, x, y).r;
+            if (red >= 250)
+                ++solid;
+            else if (red > 5)
+                ++partial;
+        }
+    }
+    return solid == 0 ? 1e9 : static_cast<double>(partial) / solid;
+}
+
+TEST_F(LabelRenderTest, OnALargeWindowTheTextIsSetAtTwiceThePixelsAndStaysSharp) {
+    if (!std::filesystem::exists(kFont)) GTEST_SKIP() << "no test font at " << kFont;
+    TempResources folder;
+    folder.copyFrom(kFont, "DejaVuSans.ttf");
+    auto drawn = [&](float contentScale, Size* size, int* pixelScale) {
+        TextureCache::instance().setContentScale(contentScale);
+        auto label = Label::create("98.6°F", "DejaVuSans.ttf", 24);
+        label->setPosition(150, 50);
+        label->setScale(2);
+        label->setTextColor({255, 255, 255});
+        *size = label->contentSize();
+        *pixelScale = label->textTexture()->pixelScale();
+        EXPECT_EQ(label->textTexture()->pixelSize().width, size->width * static_cast<float>(*pixelScale));
+        Image image = renderNode(label, {300, 100});
+        TextureCache::instance().setContentScale(1);
+        return image;
+    };
+    Size atOne, atTwo;
+    int oneScale = 0, twoScale = 0;
+    Image stretched = drawn(1, &atOne, &oneScale);
+    Image sharp = drawn(2048.0f / 1136.0f, &atTwo, &twoScale);
+    EXPECT_EQ(oneScale, 1);
+    EXPECT_EQ(twoScale, 2);
+    EXPECT_EQ(atTwo, atOne) << "the box the layout sees is the same";
+    EXPECT_LT(edgeShare(sharp), 0.75 * edgeShare(stretched))
+        << "at 1x " << edgeShare(stretched) << ", at 2x " << edgeShare(sharp);
+}
+
 }  // namespace
 }  // namespace cradle::testing

@@ -13,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <pugixml.hpp>
 #include <regex>
 #include <set>
@@ -154,6 +155,34 @@ std::string checkPng(const fs::path& path) {
     return "";
 }
 
+// The width and height in a PNG's header, or nothing when it is not a PNG.
+std::optional<std::pair<int, int>> pngSize(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<unsigned char> header(24);
+    if (!in.read(reinterpret_cast<char*>(header.data()), header.size()) ||
+        png_sig_cmp(header.data(), 0, 8) != 0)
+        return std::nullopt;
+    auto be32 = [&](size_t at) {
+        return int(header[at]) << 24 | int(header[at + 1]) << 16 | int(header[at + 2]) << 8 |
+               int(header[at + 3]);
+    };
+    return std::pair{be32(16), be32(20)};
+}
+
+// The picture names of the generator's manifest (the first column of each row).
+std::vector<std::string> manifestPictures() {
+    std::ifstream in(kSourceDir / "tools" / "resources" / "manifest.tsv");
+    std::vector<std::string> names;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        names.push_back(line.substr(0, line.find('\t')));
+    }
+    return names;
+}
+
+const std::string kHighResolutionSuffix = "@2x.png";
+
 class AudioDevice {
 public:
     AudioDevice() {
@@ -223,6 +252,44 @@ TEST(ResourceFiles, EveryPictureDecodesAsAn8BitPng) {
         if (!problem.empty()) bad.push_back(path.filename().string() + ": " + problem);
     }
     EXPECT_TRUE(bad.empty()) << "pictures that do not decode:" << join(bad);
+}
+
+TEST(ResourceFiles, EveryHighResolutionPictureHasTwiceThePixelsOfItsPicture) {
+    std::vector<std::string> bad;
+    int copies = 0;
+    for (const auto& path : filesWithExtensions(kResources, {".png"})) {
+        const std::string name = path.filename().string();
+        if (name.size() <= kHighResolutionSuffix.size() ||
+            name.compare(name.size() - kHighResolutionSuffix.size(), std::string::npos,
+                         kHighResolutionSuffix) != 0)
+            continue;
+        ++copies;
+        const std::string base =
+            name.substr(0, name.size() - kHighResolutionSuffix.size()) + ".png";
+        auto large = pngSize(path);
+        auto small = pngSize(kResources / base);
+        if (!small) {
+            bad.push_back(name + ": no " + base + " beside it");
+        } else if (!large || large->first != 2 * small->first || large->second != 2 * small->second) {
+            bad.push_back(name + ": " + (large ? std::to_string(large->first) + " x " +
+                                                     std::to_string(large->second)
+                                               : std::string("not a PNG")) +
+                          ", " + base + " is " + std::to_string(small->first) + " x " +
+                          std::to_string(small->second));
+        }
+    }
+    EXPECT_TRUE(bad.empty()) << "high-resolution pictures that do not fit:" << join(bad);
+
+    // The generator makes one for every picture of its manifest.
+    std::vector<std::string> without;
+    const auto pictures = manifestPictures();
+    EXPECT_GE(pictures.size(), 600u);
+    for (const auto& name : pictures) {
+        const std::string copy = name.substr(0, name.size() - 4) + kHighResolutionSuffix;
+        if (!fs::exists(kResources / copy)) without.push_back(name);
+    }
+    EXPECT_TRUE(without.empty()) << "pictures without a high-resolution copy:" << join(without);
+    EXPECT_EQ(copies, static_cast<int>(pictures.size()));
 }
 
 TEST(ResourceFiles, EverySoundDecodes) {

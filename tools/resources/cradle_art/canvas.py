@@ -4,7 +4,12 @@ A Picture is drawn in 'design' coordinates with the origin at the bottom left an
 upwards, like the game's own coordinates. A picture can also be drawn in the frame
 of a parent sprite (frame=...), so that parts of a character drawn in the parent's
 space land exactly where the game puts them.
+
+Inside `drawing_scale(2)` every Picture has twice the pixels on each side for the same
+design size: the drawing code is unchanged and cairo scales its vectors, so the
+high-resolution copies ("name@2x.png") are the same drawing, sharper.
 """
+import contextlib
 import math
 
 import cairo
@@ -13,12 +18,32 @@ from PIL import Image
 from . import palette
 
 
+# Pixels per design unit of the pictures being made (see drawing_scale).
+SCALE = 1
+
+
+@contextlib.contextmanager
+def drawing_scale(scale):
+    """Pictures made inside have `scale` pixels per design unit."""
+    global SCALE
+    before, SCALE = SCALE, scale
+    try:
+        yield
+    finally:
+        SCALE = before
+
+
 class Picture:
     def __init__(self, width, height, frame=None):
+        # width and height stay in design units; the surface has SCALE pixels for each
         self.width, self.height = int(width), int(height)
-        self.surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, self.width, self.height)
+        self.scale = SCALE
+        self.surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, self.width * self.scale,
+                                          self.height * self.scale)
         self.cr = cairo.Context(self.surface)
         self.cr.set_antialias(cairo.ANTIALIAS_BEST)
+        if self.scale != 1:
+            self.cr.scale(self.scale, self.scale)
         # y up, origin bottom-left.
         self.cr.translate(0, self.height)
         self.cr.scale(1, -1)
@@ -199,7 +224,8 @@ class Picture:
     def to_pil(self):
         self.surface.flush()
         data = bytes(self.surface.get_data())
-        img = Image.frombuffer('RGBA', (self.width, self.height), data, 'raw', 'BGRa', 0, 1)
+        size = (self.surface.get_width(), self.surface.get_height())
+        img = Image.frombuffer('RGBA', size, data, 'raw', 'BGRa', 0, 1)
         return img.copy()
 
 

@@ -2,9 +2,9 @@
 
 The SVGs come from the npm package @iconify-json/fluent-emoji-flat, which
 tools/resources/setup.sh installs into tools/.work/npm (nothing is fetched while the
-generator runs). Each emoji is rendered from its vectors at 512 pixels, far larger than
-any picture shows it, so the caller only ever scales it down and the edges stay sharp
-at every window size.
+generator runs). Each emoji is rendered from its vectors at 512 pixels (1024 for the
+high-resolution pictures), larger than any picture shows it, so the caller only ever
+scales it down and the edges stay sharp at every window size.
 """
 import functools
 import json
@@ -13,6 +13,8 @@ import os
 import cairo
 import gi
 from PIL import Image
+
+from . import canvas
 
 gi.require_version('Rsvg', '2.0')
 from gi.repository import Rsvg  # noqa: E402
@@ -50,17 +52,23 @@ def svg_of(codepoints):
             '%s</svg>' % (w, h, w, h, icon['body']))
 
 
-@functools.lru_cache(maxsize=None)
 def glyph(codepoints):
-    """A tightly cropped RGBA image of the emoji, about 512 pixels on its longer side."""
+    """A tightly cropped RGBA image of the emoji, about 512 pixels on its longer side times
+    the pixels per design unit of the pictures being made (canvas.SCALE)."""
+    return glyph_at(codepoints, RENDER_SIZE * canvas.SCALE)
+
+
+@functools.lru_cache(maxsize=None)
+def glyph_at(codepoints, size):
+    """The emoji rendered into `size` x `size` pixels, tightly cropped."""
     handle = Rsvg.Handle.new_from_data(svg_of(codepoints).encode('utf-8'))
-    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, RENDER_SIZE, RENDER_SIZE)
+    surface = cairo.ImageSurface(cairo.FORMAT_ARGB32, size, size)
     cr = cairo.Context(surface)
     viewport = Rsvg.Rectangle()
-    viewport.x, viewport.y, viewport.width, viewport.height = 0, 0, RENDER_SIZE, RENDER_SIZE
+    viewport.x, viewport.y, viewport.width, viewport.height = 0, 0, size, size
     handle.render_document(cr, viewport)
     surface.flush()
-    img = Image.frombuffer('RGBA', (RENDER_SIZE, RENDER_SIZE), bytes(surface.get_data()), 'raw',
+    img = Image.frombuffer('RGBA', (size, size), bytes(surface.get_data()), 'raw',
                            'BGRa', 0, 1).copy()
     box = img.getbbox()
     if box is None:

@@ -6,6 +6,7 @@ emoji or a label (see drawers.py).
 import math
 import random
 
+from . import canvas
 from . import emoji as emoji_font
 from . import palette as P
 from . import ui
@@ -740,7 +741,9 @@ def pump_bottle(arg, name, w, h):
     variant 1 is squeezed: the bottle squashed down a little, its pump pressed."""
     colour, _, variant = arg.partition(':')
     glyph = emoji_font.glyph(EMOJI_FOR['kit:bottle'])
-    glyph = _turn_hue(glyph, _hue_turn_to(glyph, colour))
+    # The turn is measured on the 512-pixel glyph, so the high-resolution copy gets the same
+    glyph = _turn_hue(glyph, _hue_turn_to(emoji_font.glyph_at(EMOJI_FOR['kit:bottle'],
+                                                              emoji_font.RENDER_SIZE), colour))
     pic = Picture(w, h)
     s = min(w * 0.9 / glyph.width, h * 0.9 / glyph.height)
     gw, gh = glyph.width * s, glyph.height * s
@@ -772,30 +775,32 @@ def _hue_turn_to(img, colour):
     return int(round(target - base)) % 256
 
 
-def _pattern_layer(size, pattern):
-    """White marks over the whole glyph; the caller keeps only those on the cloth."""
+def _pattern_layer(size, pattern, k=1):
+    """White marks over the whole glyph; the caller keeps only those on the cloth. `k` is
+    the glyph's pixels per pixel of the 512-pixel glyph, so the marks keep their size."""
     from PIL import Image, ImageDraw
     layer = Image.new('RGBA', size, (0, 0, 0, 0))
     d = ImageDraw.Draw(layer)
     w, h = size
     ink = (255, 255, 255, 170)
-    step = 20
+    step = 20 * k
     if pattern == 'dots':
-        for j, y in enumerate(range(4, h, step)):
-            for x in range(4 + (j % 2) * step // 2, w, step):
-                d.ellipse([x - 4, y - 4, x + 4, y + 4], fill=ink)
+        for j, y in enumerate(range(4 * k, h, step)):
+            for x in range(4 * k + (j % 2) * step // 2, w, step):
+                d.ellipse([x - 4 * k, y - 4 * k, x + 4 * k, y + 4 * k], fill=ink)
     elif pattern == 'stripes':
         for x in range(-h, w, step):
-            d.line([(x, h), (x + h, 0)], fill=ink, width=6)
+            d.line([(x, h), (x + h, 0)], fill=ink, width=6 * k)
     elif pattern == 'checks':
         for x in range(0, w, step):
-            d.line([(x, 0), (x, h)], fill=ink, width=4)
+            d.line([(x, 0), (x, h)], fill=ink, width=4 * k)
         for y in range(0, h, step):
-            d.line([(0, y), (w, y)], fill=ink, width=4)
+            d.line([(0, y), (w, y)], fill=ink, width=4 * k)
     elif pattern == 'diamonds':
-        for j, y in enumerate(range(6, h, step)):
-            for x in range(6 + (j % 2) * step // 2, w, step):
-                d.polygon([(x, y - 6), (x + 5, y), (x, y + 6), (x - 5, y)], fill=ink)
+        for j, y in enumerate(range(6 * k, h, step)):
+            for x in range(6 * k + (j % 2) * step // 2, w, step):
+                d.polygon([(x, y - 6 * k), (x + 5 * k, y), (x, y + 6 * k), (x - 5 * k, y)],
+                          fill=ink)
     return layer
 
 
@@ -806,7 +811,7 @@ def _shop_cloth(kind):
         glyph = _turn_hue(emoji_font.glyph(SHOP_CLOTHES[kind]), VARIANT_HUE_TURNS[(n - 1) % 5])
         pattern = VARIANT_PATTERNS[(n - 1) % 5]
         if pattern:
-            marks = _pattern_layer(glyph.size, pattern)
+            marks = _pattern_layer(glyph.size, pattern, canvas.SCALE)
             # Marks only where the glyph is solid, so none spill over its outline.
             solid = glyph.getchannel('A').point(lambda a: 255 if a > 200 else 0)
             marks.putalpha(ImageChops.multiply(marks.getchannel('A'), solid))

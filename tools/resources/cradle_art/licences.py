@@ -35,6 +35,9 @@ Pictures
     AN ACTION OF CONTRACT, TORT OR OTHERWISE, ARISING FROM, OUT OF OR IN CONNECTION
     WITH THE SOFTWARE OR THE USE OR OTHER DEALINGS IN THE SOFTWARE.
 - Text in pictures is set in Comfortaa (see Fonts).
+- "NAME@2x.png" is the picture "NAME.png" drawn again by the generator at twice the
+  pixels on each side, from the same building blocks under the same licences; the game
+  reads it on large windows.
 
 Sounds
 ------
