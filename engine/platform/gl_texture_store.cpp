@@ -37,10 +37,53 @@ struct GlTextureStore::Names {
 
 namespace {
 
+// The part of a picture that is not transparent, in its own coordinates (0..1, v down).
+struct VisibleBox {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
+// The box of the pixels of `image` within (x, y, width, height) whose alpha is not zero,
+// grown by one pixel on each side (within the picture) for linear filtering; an empty
+// box when all of them are transparent.
+VisibleBox visibleBox(const Image& image, int x, int y, int width, int height) {
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* pixel =
+            image.rgba.data() + (static_cast<size_t>(y + row) * image.width + x) * 4;
+        int first = -1, last = -1;
+        for (int column = 0; column < width; ++column) {
+            if (pixel[column * 4 + 3] == 0) continue;
+            if (first < 0) first = column;
+            last = column;
+        }
+        if (first < 0) continue;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, row);
+        bottom = row;
+    }
+    if (right < 0) return {0, 0, 0, 0};
+    auto w = static_cast<float>(width), h = static_cast<float>(height);
+    return {static_cast<float>(std::max(0, left - 1)) / w, static_cast<float>(std::max(0, top - 1)) / h,
+            static_cast<float>(std::min(width, right + 2)) / w,
+            static_cast<float>(std::min(height, bottom + 2)) / h};
+}
+
+void setVisible(GlTextureStore::Region* region, const VisibleBox& box) {
+    region->visibleU0 = box.u0;
+    region->visibleV0 = box.v0;
+    region->visibleU1 = box.u1;
+    region->visibleV1 = box.v1;
+}
+
 // What a picture's `gpuData` holds: the GL name and the store that made it.
 struct GpuTexture {
     GLuint name = 0;  // 0: the picture cannot be uploaded (too large); not retried
     std::weak_ptr<GlTextureStore::Names> owner;
+    // A picture's own texture: the visible part of the picture. An atlas page: that of
+    // each member, by its top-left pixel in the page.
+    VisibleBox visible;
+    std::map<std::pair<int, int>, VisibleBox> members;
 
     ~GpuTexture() {
         auto names = owner.lock();
@@ -80,13 +123,19 @@ unsigned GlTextureStore::textureFor(const Texture& texture, Region* region) {
             auto pageHeight = static_cast<float>(page->height());
             *region = {place.origin.x / pageWidth, place.origin.y / pageHeight,
                        place.size.width / pageWidth, place.size.height / pageHeight};
+            const auto& members = static_cast<GpuTexture*>(page->gpuData.get())->members;
+            auto found = members.find({static_cast<int>(place.origin.x), static_cast<int>(place.origin.y)});
+            if (found != members.end()) setVisible(region, found->second);
         }
         return name;
     }
     if (region) *region = Region();
     if (texture.gpuData) {
         auto* gpu = static_cast<GpuTexture*>(texture.gpuData.get());
-        if (gpu->owner.lock() == names_) return gpu->name;
+        if (gpu->owner.lock() == names_) {
+            if (region) setVisible(region, gpu->visible);
+            return gpu->name;
+        }
     }
     if (texture.empty()) return 0;
     auto gpu = std::make_shared<GpuTexture>();
@@ -106,6 +155,8 @@ unsigned GlTextureStore::textureFor(const Texture& texture, Region* region) {
         return 0;
     }
     gpu->name = upload(image);
+    gpu->visible = visibleBox(image, 0, 0, width, height);
+    if (region) setVisible(region, gpu->visible);
     texture.gpuData = gpu;
     return gpu->name;
 }
@@ -120,9 +171,11 @@ unsigned GlTextureStore::pageTexture(const AtlasPage& page) {
     // Each member goes straight to its place in the page's texture: no page-sized picture
     // is put together, cleared and copied in memory first.
     gpu->name = textureOfSize(page.width(), page.height(), nullptr);
-    page.forEachMember([](int x, int y, const Image& bordered) {
+    page.forEachMember([&](int x, int y, const Image& bordered) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bordered.width, bordered.height, GL_RGBA,
                         GL_UNSIGNED_BYTE, bordered.rgba.data());
+        // The member lies inside its border, one pixel in.
+        gpu->members[{x + 1, y + 1}] = visibleBox(bordered, 1, 1, bordered.width - 2, bordered.height - 2);
     });
     page.gpuData = gpu;
     return gpu->name;
@@ -180,6 +233,8 @@ void GlTextureStore::collect() {
         } else {
             glDeleteTextures(1, &name);
         }
+        // Gone either way: a spare is filled anew before it is drawn from again.
+        ++deletions_;
     }
     names_->gone.clear();
 }

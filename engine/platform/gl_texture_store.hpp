@@ -35,9 +35,13 @@ public:
     GlTextureStore(const GlTextureStore&) = delete;
     GlTextureStore& operator=(const GlTextureStore&) = delete;
 
-    // Where in its GL texture a picture lies, in texture coordinates (0..1, v down).
+    // Where in its GL texture a picture lies, in texture coordinates (0..1, v down), and
+    // the part of the picture that is not transparent, with a pixel's margin for linear
+    // filtering, in the picture's own coordinates (0..1, v down): outside it every sample
+    // is transparent, and drawing there changes nothing.
     struct Region {
         float u = 0, v = 0, width = 1, height = 1;
+        float visibleU0 = 0, visibleV0 = 0, visibleU1 = 1, visibleV1 = 1;
     };
     // The GL texture of `texture`, uploaded now if it has none from this store; 0 when the
     // picture has no pixels or is larger than the driver allows (said once per picture). A
@@ -59,6 +63,10 @@ public:
     // Uploads since the store was made, and how many of them filled a spare texture.
     std::uint64_t uploadCount() const { return uploads_; }
     std::uint64_t refillCount() const { return refills_; }
+    // Changes to the set of GL textures (uploads, refills included, and deletions) since the
+    // store was made: while it stays the same, every GL name still holds the pixels it held
+    // before.
+    std::uint64_t generation() const { return uploads_ + deletions_; }
 
     // Shared with the pictures' GPU entries, which queue their name here when they go.
     struct Names;
@@ -75,6 +83,7 @@ private:
     int maxTextureSize_ = 0;
     std::uint64_t uploads_ = 0;
     std::uint64_t refills_ = 0;
+    std::uint64_t deletions_ = 0;
 };
 
 }  // namespace cradle

@@ -44,8 +44,15 @@ void AtlasPage::forEachMember(
             picture = decodePngCounted(member.name, *bytes);
             if (picture) premultiplyInPlace(*picture);
         }
-        if (!picture || picture->width != member.width || picture->height != member.height)
+        if (!picture || picture->width != member.width || picture->height != member.height) {
+            // Transparent, as on a page that starts empty: a GPU page starts undefined.
+            Image clear;
+            clear.width = member.width + 2;
+            clear.height = member.height + 2;
+            clear.rgba.assign(static_cast<size_t>(clear.width) * clear.height * 4, 0);
+            place(member.x - 1, member.y - 1, clear);
             continue;
+        }
         place(member.x - 1, member.y - 1, withBorder(*picture));
     }
 }
