@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  libpng-dev zlib1g-dev libfreetype-dev libpugixml-dev
+  libpng-dev zlib1g-dev libdeflate-dev libfreetype-dev libpugixml-dev
   libsdl2-dev libsdl2-mixer-dev
   libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -11,11 +11,6 @@ void Action::start(Node* target) {
     onStart();
 }
 
-double Action::step(double dt) {
-    if (done_ || stopped_) return dt;
-    return onStep(dt);
-}
-
 void Action::stop() { stopped_ = true; }
 
 double IntervalAction::onStep(double dt) {

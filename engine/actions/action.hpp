@@ -7,7 +7,7 @@
 //
 // Ownership: the node that runs an action holds it; composites hold their children. The
 // target is a plain pointer valid between `start` and the end of the action; the node
-// keeps itself alive while its actions are stepped.
+// is kept alive by the director while its actions are stepped.
 //
 // Units: seconds.
 #pragma once
@@ -36,7 +36,7 @@ public:
     // wherever the node is now). Restarting an action starts it over.
     void start(Node* target);
     // Advances by `dt` seconds; returns the part of `dt` not used.
-    double step(double dt);
+    double step(double dt) { return done_ || stopped_ ? dt : onStep(dt); }
 
     bool isDone() const { return done_; }
     // Stops the action and everything inside it; a stopped action never steps again.
@@ -74,7 +74,7 @@ private:
 // An action with a length: subclasses describe their state at each fraction 0..1 of it.
 class IntervalAction : public Action {
 public:
-    double duration() const override { return duration_; }
+    double duration() const final { return duration_; }
     // Sets the state at fraction `t` (0 = start, 1 = end). Easing wrappers call it.
     virtual void update(float t) = 0;
 

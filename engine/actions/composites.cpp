@@ -31,8 +31,9 @@ void Sequence::onStart() {
 double Sequence::onStep(double dt) {
     double remaining = dt;
     while (current_ < steps_.size()) {
-        // Hold the step: a call-back inside it may drop the last other reference.
-        Ref<Action> step = steps_[current_];
+        // The list never changes after construction, so it holds the step through its
+        // call-backs whatever they drop.
+        Action* step = steps_[current_].get();
         remaining = step->step(remaining);
         if (isStopped()) return 0;
         if (!step->isDone()) return 0;
@@ -70,7 +71,7 @@ double Spawn::onStep(double dt) {
     elapsed_ += dt;
     bool allDone = true;
     for (size_t i = 0; i < actions_.size(); ++i) {
-        Ref<Action> action = actions_[i];
+        Action* action = actions_[i].get();
         if (!action->isDone()) action->step(dt);
         if (isStopped()) return 0;
         allDone = allDone && action->isDone();
@@ -101,7 +102,7 @@ void Repeat::onStart() {
 double Repeat::onStep(double dt) {
     double remaining = dt;
     while (completed_ < times_) {
-        Ref<Action> body = body_;
+        Action* body = body_.get();
         remaining = body->step(remaining);
         if (isStopped()) return 0;
         if (!body->isDone()) return 0;
@@ -132,7 +133,7 @@ double RepeatForever::onStep(double dt) {
     // The body takes time, so each pass uses some of `remaining`; the bound only guards
     // against a body whose length lies.
     for (int pass = 0; pass < 100000; ++pass) {
-        Ref<Action> body = body_;
+        Action* body = body_.get();
         remaining = body->step(remaining);
         if (isStopped()) return 0;
         if (!body->isDone()) return 0;

@@ -132,18 +132,31 @@ void Director::registerNode(const Ref<Node>& node) { tickingNodes_.push_back(nod
 
 void Director::advanceNodes(double dt) {
     advancing_ = true;
-    // A snapshot keeps every node alive through the pass, whatever the call-backs do.
-    std::vector<Ref<Node>> nodes = tickingNodes_;
+    // The pass owns the list: it keeps every node of it alive whatever the call-backs do,
+    // and what registers during the pass goes on a fresh list and waits for the next
+    // frame. Moving the list costs nothing, where a copy would touch every node's count.
+    std::vector<Ref<Node>> nodes = std::move(tickingNodes_);
+    tickingNodes_.clear();
     for (const auto& node : nodes)
-        if (node->isRunning() && node->registeredForTicks_) node->advanceActions(dt);
+        if (!node->actions_.empty() && node->isRunning() && node->registeredForTicks_)
+            node->advanceActions(dt);
     for (const auto& node : nodes)
-        if (node->isRunning() && node->registeredForTicks_) node->advanceTimers(dt);
+        if (!node->timers_.empty() && node->isRunning() && node->registeredForTicks_)
+            node->advanceTimers(dt);
     runStartedThisFrame();
     advancing_ = false;
+    // The nodes of the pass first, then those that registered during it.
+    if (!tickingNodes_.empty()) {
+        nodes.insert(nodes.end(), std::make_move_iterator(tickingNodes_.begin()),
+                     std::make_move_iterator(tickingNodes_.end()));
+        tickingNodes_.clear();
+    }
+    tickingNodes_.swap(nodes);
     dropTickingNodes([](const Node& n) { return !n.isRunning() || !n.hasWork(); });
 }
 
-void Director::dropTickingNodes(const std::function<bool(const Node&)>& shouldDrop) {
+template <typename ShouldDrop>
+void Director::dropTickingNodes(const ShouldDrop& shouldDrop) {
     std::erase_if(tickingNodes_, [&](const Ref<Node>& n) {
         if (!shouldDrop(*n)) return false;
         n->registeredForTicks_ = false;

@@ -100,7 +100,8 @@ private:
     void deliverInput();
     void advanceNodes(double dt);
     void registerNode(const Ref<Node>& node);
-    void dropTickingNodes(const std::function<bool(const Node&)>& shouldDrop);
+    template <typename ShouldDrop>
+    void dropTickingNodes(const ShouldDrop& shouldDrop);
     void enterScene(const Ref<Scene>& scene);
     void leaveScene(const Ref<Scene>& scene);
     // Notes an action begun during this frame's advance, so that the node's pass skips it

@@ -241,12 +241,13 @@ void Node::compactActions() {
 }
 
 void Node::advanceActions(double dt) {
-    // The node and each action stay alive through their step, whatever the call-backs
-    // do: stop this node's actions, remove the node, or drop the last reference to it.
-    Ref<Node> self = shared_from_this();
+    if (actions_.empty()) return;
+    // The director's pass keeps this node alive, and the list keeps each action alive
+    // through its step: while it is walked nothing leaves it (`compactActions` waits) and
+    // an action run meanwhile is only appended.
     ++actionIterationDepth_;
     for (size_t i = 0; i < actions_.size(); ++i) {
-        Ref<Action> action = actions_[i];
+        Action* action = actions_[i].get();
         if (action->startedThisFrame_ || !isLive(*action)) continue;
         action->step(dt);
         if (!running_) break;
@@ -297,11 +298,14 @@ void Node::compactTimers() {
 }
 
 void Node::advanceTimers(double dt) {
-    Ref<Node> self = shared_from_this();
+    if (timers_.empty()) return;
     std::uint64_t frame = Director::instance().frame();
+    // As with the actions: the director's pass keeps this node alive, and nothing leaves
+    // the list while it is walked (`compactTimers` waits), so each timer, and with it its
+    // call-back, outlives its call whatever the call does to this node's timers.
     ++timerIterationDepth_;
     for (size_t i = 0; i < timers_.size(); ++i) {
-        auto timer = timers_[i];
+        Timer* timer = timers_[i].get();
         if (timer->cancelled || timer->madeInFrame == frame) continue;
         timer->elapsed += dt;
         // A long frame may owe a repeating timer several calls; a zero interval means
@@ -310,8 +314,6 @@ void Node::advanceTimers(double dt) {
             if (timer->elapsed + kTimeEpsilon < timer->interval) break;
             timer->elapsed -= timer->interval;
             if (timer->once) timer->cancelled = true;
-            // No copy of the call-back: `timer` holds the timer, and so its call-back,
-            // through whatever the call does to this node's timers.
             if (timer->callback) timer->callback();
             if (timer->interval <= 0) break;
         }

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstddef>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/platform/gl_program.hpp"
@@ -82,6 +83,47 @@ Rect intersection(const Rect& a, const Rect& b) {
     return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
 }
 
+float mix(float a, float b, float s) { return (1 - s) * a + s * b; }
+
+// Narrows `quad` to the part that shows the visible part of its picture (the rest would
+// sample only transparent pixels and change nothing), so the GPU fills less; false when no
+// part of it shows anything. Quads whose u does not run along one pair of sides and v
+// along the other (every picture's quad does) are left as they are.
+bool clipToVisible(Quad& quad, const GlTextureStore::Region& region) {
+    if (region.visibleU0 <= 0 && region.visibleV0 <= 0 && region.visibleU1 >= 1 &&
+        region.visibleV1 >= 1)
+        return true;
+    const Vec2* uv = quad.uv;
+    if (uv[0].y != uv[1].y || uv[2].y != uv[3].y || uv[0].x != uv[2].x || uv[1].x != uv[3].x)
+        return true;
+    float ua = uv[0].x, ub = uv[1].x, va = uv[0].y, vb = uv[2].y;
+    if (ua == ub || va == vb) return true;
+    // The stretch of 0..1 along a side whose coordinate lies within lo..hi.
+    auto stretch = [](float a, float b, float lo, float hi, float* from, float* to) {
+        float x = (lo - a) / (b - a), y = (hi - a) / (b - a);
+        *from = std::clamp(std::min(x, y), 0.0f, 1.0f);
+        *to = std::clamp(std::max(x, y), 0.0f, 1.0f);
+    };
+    float s0, s1, t0, t1;
+    stretch(ua, ub, region.visibleU0, region.visibleU1, &s0, &s1);
+    stretch(va, vb, region.visibleV0, region.visibleV1, &t0, &t1);
+    if (!(s0 < s1) || !(t0 < t1)) return false;
+    if (s0 == 0 && s1 == 1 && t0 == 0 && t1 == 1) return true;
+    const Vec2* c = quad.corners;
+    auto point = [&](float s, float t) {
+        return Vec2(mix(mix(c[0].x, c[1].x, s), mix(c[2].x, c[3].x, s), t),
+                    mix(mix(c[0].y, c[1].y, s), mix(c[2].y, c[3].y, s), t));
+    };
+    Quad narrowed = quad;
+    const float ss[4] = {s0, s1, s0, s1}, ts[4] = {t0, t0, t1, t1};
+    for (int corner = 0; corner < 4; ++corner) {
+        narrowed.corners[corner] = point(ss[corner], ts[corner]);
+        narrowed.uv[corner] = {mix(ua, ub, ss[corner]), mix(va, vb, ts[corner])};
+    }
+    quad = narrowed;
+    return true;
+}
+
 }  // namespace
 
 GlRenderer::GlRenderer() = default;
@@ -117,7 +159,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string* error) {
 }
 
 GlRenderer::~GlRenderer() {
-    gridTargets_.clear();
+    gridPictures_.clear();
     textures_.reset();
     if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
     if (quadIndexBuffer_) glDeleteBuffers(1, &quadIndexBuffer_);
@@ -184,20 +226,27 @@ void GlRenderer::beginFrame(Size windowPoints, int pixelWidth, int pixelHeight, 
     clips_.clear();
     vertices_.clear();
     batchTexture_ = 0;
+    gridsThisFrame_ = 0;
     stats_ = FrameStats();
     uploadsAtFrameStart_ = textures_->uploadCount();
+    refillsAtFrameStart_ = textures_->refillCount();
     inFrame_ = true;
 }
 
 void GlRenderer::endFrame() {
     if (!inFrame_) return;
     flush();
+    textures_->releaseSpare();
     if (!clips_.empty()) {
         warnOnce(kUnbalancedPush, "a clip was pushed and never popped in a frame");
         clips_.clear();
     }
     glDisable(GL_SCISSOR_TEST);
+    // Pictures of grids this frame did not draw are not kept.
+    if (gridPictures_.size() > static_cast<size_t>(gridsThisFrame_))
+        gridPictures_.resize(static_cast<size_t>(gridsThisFrame_));
     stats_.textureUploads = static_cast<int>(textures_->uploadCount() - uploadsAtFrameStart_);
+    stats_.textureRefills = static_cast<int>(textures_->refillCount() - refillsAtFrameStart_);
     inFrame_ = false;
 }
 
@@ -216,18 +265,33 @@ void GlRenderer::drawQuad(const Texture& texture, const Quad& quad, BlendMode bl
     // An upload binds the new texture.
     if (textures_->uploadCount() != uploads) boundTexture_ = 0;
     if (name == 0) return;
+    if (recording_) {
+        ContentStep step;
+        step.texture = &texture;
+        step.name = name;
+        step.u = region.u;
+        step.v = region.v;
+        step.width = region.width;
+        step.height = region.height;
+        step.quad = quad;
+        step.blend = blend;
+        recording_->push_back(step);
+        return;
+    }
+    Quad shown = quad;
+    if (!clipToVisible(shown, region)) return;
     if (name != batchTexture_ || blend != batchBlend_ ||
         vertices_.size() >= static_cast<size_t>(kMaxBatchQuads) * 4) {
         flush();
         batchTexture_ = name;
         batchBlend_ = blend;
     }
-    const Color4B& c = quad.color;
+    const Color4B& c = shown.color;
     // A picture in an atlas page, or cropped: its texture coordinates map into its place.
     for (int corner = 0; corner < 4; ++corner) {
-        vertices_.push_back({quad.corners[corner].x, quad.corners[corner].y,
-                             region.u + quad.uv[corner].x * region.width,
-                             region.v + quad.uv[corner].y * region.height, c.r, c.g, c.b, c.a});
+        vertices_.push_back({shown.corners[corner].x, shown.corners[corner].y,
+                             region.u + shown.uv[corner].x * region.width,
+                             region.v + shown.uv[corner].y * region.height, c.r, c.g, c.b, c.a});
     }
 }
 
@@ -307,6 +371,13 @@ void GlRenderer::setProjection(bool perspective) {
 
 void GlRenderer::pushClip(const Rect& worldRect) {
     if (!inFrame_) return;
+    if (recording_) {
+        ContentStep step;
+        step.kind = ContentStep::Kind::PushClip;
+        step.clip = worldRect;
+        recording_->push_back(step);
+        return;
+    }
     flush();
     clips_.push_back(clips_.empty() ? worldRect : intersection(clips_.back(), worldRect));
     applyScissor();
@@ -314,6 +385,12 @@ void GlRenderer::pushClip(const Rect& worldRect) {
 
 void GlRenderer::popClip() {
     if (!inFrame_) return;
+    if (recording_) {
+        ContentStep step;
+        step.kind = ContentStep::Kind::PopClip;
+        recording_->push_back(step);
+        return;
+    }
     if (clips_.empty()) {
         warnOnce(kUnbalancedPop, "popClip without a matching pushClip is ignored");
         return;
@@ -345,20 +422,146 @@ void GlRenderer::applyScissor() {
 
 // --- the grid effect --------------------------------------------------------------------
 
-GlRenderTarget* GlRenderer::gridTarget(std::string* error) {
-    if (gridTargets_.size() <= static_cast<size_t>(gridDepth_)) gridTargets_.resize(gridDepth_ + 1);
-    auto& target = gridTargets_[static_cast<size_t>(gridDepth_)];
+bool GlRenderer::ContentStep::operator==(const ContentStep& other) const {
+    if (kind != other.kind) return false;
+    switch (kind) {
+        case Kind::PushClip:
+            return clip == other.clip;
+        case Kind::PopClip:
+            return true;
+        case Kind::Quad:
+            break;
+    }
+    if (name != other.name || u != other.u || v != other.v || width != other.width ||
+        height != other.height || blend != other.blend || !(quad.color == other.quad.color))
+        return false;
+    for (int corner = 0; corner < 4; ++corner)
+        if (quad.corners[corner] != other.quad.corners[corner] ||
+            quad.uv[corner] != other.quad.uv[corner])
+            return false;
+    return true;
+}
+
+GlRenderer::GridPicture::~GridPicture() {
+    if (still) glDeleteTextures(1, &still);
+}
+
+GlRenderer::GridPicture::GridPicture(GridPicture&& other) noexcept
+    : target(std::move(other.target)),
+      content(std::move(other.content)),
+      holdsContent(other.holdsContent),
+      textureGeneration(other.textureGeneration),
+      windowPoints(other.windowPoints),
+      still(std::exchange(other.still, 0)),
+      stillHoldsContent(other.stillHoldsContent) {}
+
+GlRenderer::GridPicture& GlRenderer::GridPicture::operator=(GridPicture&& other) noexcept {
+    if (this == &other) return *this;
+    if (still) glDeleteTextures(1, &still);
+    target = std::move(other.target);
+    content = std::move(other.content);
+    holdsContent = other.holdsContent;
+    textureGeneration = other.textureGeneration;
+    windowPoints = other.windowPoints;
+    still = std::exchange(other.still, 0);
+    stillHoldsContent = other.stillHoldsContent;
+    return *this;
+}
+
+GlRenderer::GridPicture* GlRenderer::gridPicture(int index, std::string* error) {
+    if (gridPictures_.size() <= static_cast<size_t>(index)) gridPictures_.resize(index + 1);
+    auto& picture = gridPictures_[static_cast<size_t>(index)];
+    auto& target = picture.target;
     if (!target || target->width() != pixelWidth_ || target->height() != pixelHeight_) {
         target.reset();
+        picture.holdsContent = false;
+        picture.stillHoldsContent = false;
         target = GlRenderTarget::create(pixelWidth_, pixelHeight_, error);
+        // Making a target binds its texture.
+        boundTexture_ = 0;
     }
-    return target.get();
+    return target ? &picture : nullptr;
+}
+
+void GlRenderer::drawContentSteps(const std::vector<ContentStep>& steps) {
+    for (const auto& step : steps) {
+        switch (step.kind) {
+            case ContentStep::Kind::Quad:
+                drawQuad(*step.texture, step.quad, step.blend);
+                break;
+            case ContentStep::Kind::PushClip:
+                pushClip(step.clip);
+                break;
+            case ContentStep::Kind::PopClip:
+                popClip();
+                break;
+        }
+    }
+}
+
+GlRenderer::CellRange GlRenderer::cellsShowing(const std::vector<ContentStep>& content,
+                                               int columns, int rows) const {
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool any = false;
+    for (const auto& step : content) {
+        if (step.kind != ContentStep::Kind::Quad) continue;
+        for (const Vec2& corner : step.quad.corners) {
+            if (!std::isfinite(corner.x) || !std::isfinite(corner.y)) return {0, columns, 0, rows};
+            minX = any ? std::min(minX, corner.x) : corner.x;
+            maxX = any ? std::max(maxX, corner.x) : corner.x;
+            minY = any ? std::min(minY, corner.y) : corner.y;
+            maxY = any ? std::max(maxY, corner.y) : corner.y;
+            any = true;
+        }
+    }
+    if (!any) return {};
+    // Outside the quads every pixel of the picture stays cleared (transparent), and a cell
+    // whose texture coordinates stay that far away samples only such pixels: drawn, it
+    // would leave the window as it is. The margin (two pixels, in points) covers linear
+    // filtering and rounding.
+    float margin = 2 * windowPoints_.width / static_cast<float>(pixelWidth_);
+    float tileWidth = windowPoints_.width / columns, tileHeight = windowPoints_.height / rows;
+    auto cell = [](float at, float tile, int count, bool up) {
+        double cells = up ? std::ceil(at / tile) : std::floor(at / tile);
+        return static_cast<int>(std::clamp(cells, 0.0, static_cast<double>(count)));
+    };
+    return {cell(minX - margin, tileWidth, columns, false), cell(maxX + margin, tileWidth, columns, true),
+            cell(minY - margin, tileHeight, rows, false), cell(maxY + margin, tileHeight, rows, true)};
+}
+
+unsigned GlRenderer::stillPicture(GridPicture& picture) {
+    if (!picture.still) {
+        glGenTextures(1, &picture.still);
+        glBindTexture(GL_TEXTURE_2D, picture.still);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        boundTexture_ = 0;
+    }
+    if (!picture.stillHoldsContent) {
+        // Copied from the target's framebuffer, bound for the copy only.
+        picture.target->bind();
+        glBindTexture(GL_TEXTURE_2D, picture.still);
+        boundTexture_ = 0;
+        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, picture.target->width(),
+                         picture.target->height(), 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer_));
+        glViewport(0, 0, pixelWidth_, pixelHeight_);
+        picture.stillHoldsContent = true;
+    }
+    return picture.still;
 }
 
 void GlRenderer::drawGrid(int columns, int rows, const std::function<Vertex3(int, int)>& offset,
                           const std::function<void()>& drawContent) {
     if (!inFrame_) {
         warnOnce(kDrawOutsideFrame, "drawing outside beginFrame/endFrame is ignored");
+        return;
+    }
+    // A grid inside a grid's content: that content is drawn the direct way instead.
+    if (recording_) {
+        recordingRefused_ = true;
         return;
     }
     if (columns <= 0 || rows <= 0 ||
@@ -371,44 +574,77 @@ void GlRenderer::drawGrid(int columns, int rows, const std::function<Vertex3(int
         return;
     }
     flush();
+    // What the content draws, asked first (drawing changes no state, so asking twice, as
+    // a refused recording does, is harmless). Pictures met for the first time are
+    // uploaded here.
+    std::vector<ContentStep> content;
+    recording_ = &content;
+    recordingRefused_ = false;
+    drawContent();
+    recording_ = nullptr;
+    bool recorded = !recordingRefused_;
+    auto drawTheContent = [&] {
+        if (recorded) {
+            drawContentSteps(content);
+        } else {
+            drawContent();
+        }
+    };
+
+    int index = gridsThisFrame_++;
     std::string error;
-    GlRenderTarget* target = gridTarget(&error);
-    // Making a target binds its texture.
-    boundTexture_ = 0;
-    if (!target) {
+    GridPicture* picture = gridPicture(index, &error);
+    if (!picture) {
         warnOnce(kGridTarget,
                  "no offscreen picture for a grid (" + error + "); its content is drawn flat");
-        drawContent();
+        drawTheContent();
         return;
     }
+    // Drawing into another framebuffer makes a software GPU finish what came before, and
+    // drawing from the picture right after makes it wait for that: a picture that already
+    // holds the same content (same steps, same pictures, same window) is drawn as it is.
+    bool unchanged = recorded && picture->holdsContent &&
+                     picture->textureGeneration == textures_->generation() &&
+                     picture->windowPoints == windowPoints_ && picture->content == content;
+    if (!unchanged) {
+        // The content is drawn unclipped into its own picture; the clips in force apply
+        // to the mesh that shows it.
+        std::vector<Rect> outerClips = std::move(clips_);
+        clips_.clear();
+        applyScissor();
+        int outerFramebuffer = framebuffer_;
+        picture->target->bind();
+        framebuffer_ = static_cast<int>(picture->target->framebuffer());
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
 
-    // The content is drawn unclipped into its own picture; the clips in force apply to
-    // the mesh that shows it.
-    std::vector<Rect> outerClips = std::move(clips_);
-    clips_.clear();
-    applyScissor();
-    int outerFramebuffer = framebuffer_;
-    target->bind();
-    framebuffer_ = static_cast<int>(target->framebuffer());
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
+        drawTheContent();
+        flush();
+        if (!clips_.empty())
+            warnOnce(kUnbalancedPush, "a clip was pushed and never popped in a grid");
 
-    ++gridDepth_;
-    drawContent();
-    flush();
-    --gridDepth_;
-    if (!clips_.empty()) warnOnce(kUnbalancedPush, "a clip was pushed and never popped in a grid");
-
-    framebuffer_ = outerFramebuffer;
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer_));
-    glViewport(0, 0, pixelWidth_, pixelHeight_);
-    clips_ = std::move(outerClips);
-    applyScissor();
-    drawGridMesh(columns, rows, offset, target->texture());
+        framebuffer_ = outerFramebuffer;
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer_));
+        glViewport(0, 0, pixelWidth_, pixelHeight_);
+        clips_ = std::move(outerClips);
+        applyScissor();
+        // The steps point at this frame's pictures; only their GL names are compared later.
+        picture = &gridPictures_[static_cast<size_t>(index)];
+        picture->content = std::move(content);
+        picture->holdsContent = recorded;
+        picture->stillHoldsContent = false;
+        picture->textureGeneration = textures_->generation();
+        picture->windowPoints = windowPoints_;
+    }
+    CellRange cells = picture->holdsContent ? cellsShowing(picture->content, columns, rows)
+                                            : CellRange{0, columns, 0, rows};
+    if (cells.empty()) return;
+    unsigned texture = unchanged ? stillPicture(*picture) : picture->target->texture();
+    drawGridMesh(columns, rows, offset, texture, cells);
 }
 
 void GlRenderer::drawGridMesh(int columns, int rows, const std::function<Vertex3(int, int)>& offset,
-                              unsigned texture) {
+                              unsigned texture, CellRange cells) {
     std::vector<GridVertex> mesh;
     mesh.reserve(static_cast<size_t>(columns + 1) * (rows + 1));
     float tileWidth = windowPoints_.width / columns, tileHeight = windowPoints_.height / rows;
@@ -422,11 +658,11 @@ void GlRenderer::drawGridMesh(int columns, int rows, const std::function<Vertex3
         }
     }
     bindIndexBuffer(gridIndexBuffer_);
-    if (columns != gridIndexColumns_ || rows != gridIndexRows_) {
+    if (columns != gridIndexColumns_ || rows != gridIndexRows_ || !(cells == gridIndexCells_)) {
         std::vector<GLushort> indices;
         indices.reserve(static_cast<size_t>(columns) * rows * 6);
-        for (int j = 0; j < rows; ++j) {
-            for (int i = 0; i < columns; ++i) {
+        for (int j = cells.j0; j < cells.j1; ++j) {
+            for (int i = cells.i0; i < cells.i1; ++i) {
                 auto bottomLeft = static_cast<GLushort>(j * (columns + 1) + i);
                 auto topLeft = static_cast<GLushort>(bottomLeft + columns + 1);
                 for (GLushort index :
@@ -441,6 +677,7 @@ void GlRenderer::drawGridMesh(int columns, int rows, const std::function<Vertex3
                      GL_STATIC_DRAW);
         gridIndexColumns_ = columns;
         gridIndexRows_ = rows;
+        gridIndexCells_ = cells;
     }
 
     useLayout(Layout::Grid);
@@ -449,7 +686,8 @@ void GlRenderer::drawGridMesh(int columns, int rows, const std::function<Vertex3
     applyBlend(BlendMode::Normal);  // the picture is premultiplied like everything else
     bindTexture(texture);
     setProjection(true);
-    glDrawElements(GL_TRIANGLES, columns * rows * 6, GL_UNSIGNED_SHORT, nullptr);
+    glDrawElements(GL_TRIANGLES, (cells.i1 - cells.i0) * (cells.j1 - cells.j0) * 6,
+                   GL_UNSIGNED_SHORT, nullptr);
     setProjection(false);
     ++stats_.drawCalls;
 }

@@ -59,6 +59,7 @@ public:
         int drawCalls = 0;
         int quads = 0;
         int textureUploads = 0;
+        int textureRefills = 0;  // uploads that filled the texture of a picture gone
     };
     // Of the frame in progress, or of the last one after `endFrame`.
     const FrameStats& frameStats() const { return stats_; }
@@ -89,9 +90,52 @@ private:
     void applyScissor();
     void setProjection(bool perspective);
     void warnOnce(int which, const std::string& message);
-    GlRenderTarget* gridTarget(std::string* error);
+    // What a grid's content asked for: drawn into the grid's picture from this list, and
+    // kept with the picture so the next frame can tell whether it still shows the same.
+    struct ContentStep {
+        enum class Kind { Quad, PushClip, PopClip };
+        Kind kind = Kind::Quad;
+        const Texture* texture = nullptr;  // for drawing it in this frame only
+        unsigned name = 0;                 // the GL texture and the place in it, compared
+        float u = 0, v = 0, width = 0, height = 0;
+        Quad quad;
+        BlendMode blend = BlendMode::Normal;
+        Rect clip;
+        bool operator==(const ContentStep& other) const;
+    };
+    // The offscreen picture of one grid of the frame (the first grid drawn, the second...),
+    // kept between frames with what it holds.
+    struct GridPicture {
+        GridPicture() = default;
+        ~GridPicture();
+        GridPicture(GridPicture&& other) noexcept;
+        GridPicture& operator=(GridPicture&& other) noexcept;
+
+        std::unique_ptr<GlRenderTarget> target;
+        std::vector<ContentStep> content;
+        bool holdsContent = false;
+        std::uint64_t textureGeneration = 0;
+        Size windowPoints;
+        // A copy of the target's picture in a plain texture (GL name, 0: none yet), made
+        // once the same content is shown a second time: a software GPU samples a texture
+        // that is also a framebuffer's far more slowly.
+        unsigned still = 0;
+        bool stillHoldsContent = false;
+    };
+    // The cells of a grid whose picture is not transparent all over: columns i0 <= i < i1,
+    // rows j0 <= j < j1.
+    struct CellRange {
+        int i0 = 0, i1 = 0, j0 = 0, j1 = 0;
+        bool empty() const { return i0 >= i1 || j0 >= j1; }
+        bool operator==(const CellRange&) const = default;
+    };
+    GridPicture* gridPicture(int index, std::string* error);
+    void drawContentSteps(const std::vector<ContentStep>& steps);
+    // The cells that show some of the recorded content, with a margin for filtering.
+    CellRange cellsShowing(const std::vector<ContentStep>& content, int columns, int rows) const;
+    unsigned stillPicture(GridPicture& picture);
     void drawGridMesh(int columns, int rows, const std::function<Vertex3(int, int)>& offset,
-                      unsigned texture);
+                      unsigned texture, CellRange cells);
 
     std::unique_ptr<GlProgram> program_;
     std::unique_ptr<GlTextureStore> textures_;
@@ -100,7 +144,9 @@ private:
     unsigned vertexBuffer_ = 0;
     unsigned quadIndexBuffer_ = 0;
     unsigned gridIndexBuffer_ = 0;
+    // What the grid index buffer holds.
     int gridIndexColumns_ = 0, gridIndexRows_ = 0;
+    CellRange gridIndexCells_;
     Layout layout_ = Layout::None;
 
     bool inFrame_ = false;
@@ -119,12 +165,17 @@ private:
     int appliedBlend_ = -1;
 
     std::vector<Rect> clips_;
-    // One target per nesting level of grids, kept between frames.
-    std::vector<std::unique_ptr<GlRenderTarget>> gridTargets_;
-    int gridDepth_ = 0;
+    // One picture per grid drawn in a frame, kept while later frames draw as many grids.
+    std::vector<GridPicture> gridPictures_;
+    int gridsThisFrame_ = 0;
+    // While a grid's content is asked what it draws: where its steps go.
+    std::vector<ContentStep>* recording_ = nullptr;
+    // Set when that content draws a grid of its own, which cannot be kept as steps.
+    bool recordingRefused_ = false;
 
     FrameStats stats_;
     std::uint64_t uploadsAtFrameStart_ = 0;
+    std::uint64_t refillsAtFrameStart_ = 0;
     unsigned warned_ = 0;
 };
 

@@ -21,36 +21,77 @@ namespace cradle {
 
 // What a store shares with the pictures it uploaded.
 struct GlTextureStore::Names {
-    std::map<GLuint, std::size_t> live;  // name -> bytes
+    struct Extent {
+        int width = 0, height = 0;
+    };
+    std::map<GLuint, Extent> live;  // with the size each was made at
     std::vector<GLuint> gone;
+    // Textures of pictures gone at the start of this frame, kept until its end for a new
+    // picture of the same size: filling one costs a copy, making one also the driver's
+    // allocating and clearing its storage.
+    struct Spare {
+        GLuint name;
+        Extent size;
+    };
+    std::vector<Spare> spare;
 };
 
 namespace {
 
-// What a picture's `gpuData` holds: the GL name, where the picture lies in it, and the
-// store that made it.
-struct GpuTexture {
-    GLuint name = 0;  // 0: the picture cannot be uploaded (too large); not retried
-    GlTextureStore::Region region;
-    std::weak_ptr<GlTextureStore::Names> owner;
-
-    ~GpuTexture() {
-        auto names = owner.lock();
-        if (names && name) names->gone.push_back(name);
-    }
+// The part of a picture that is not transparent, in its own coordinates (0..1, v down).
+struct VisibleBox {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
+
+// The box of the pixels of `image` within (x, y, width, height) whose alpha is not zero,
+// grown by one pixel on each side (within the picture) for linear filtering; an empty
+// box when all of them are transparent.
+VisibleBox visibleBox(const Image& image, int x, int y, int width, int height) {
+    int left = width, right = -1, top = height, bottom = -1;
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* pixel =
+            image.rgba.data() + (static_cast<size_t>(y + row) * image.width + x) * 4;
+        int first = -1, last = -1;
+        for (int column = 0; column < width; ++column) {
+            if (pixel[column * 4 + 3] == 0) continue;
+            if (first < 0) first = column;
+            last = column;
+        }
+        if (first < 0) continue;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, row);
+        bottom = row;
+    }
+    if (right < 0) return {0, 0, 0, 0};
+    auto w = static_cast<float>(width), h = static_cast<float>(height);
+    return {static_cast<float>(std::max(0, left - 1)) / w, static_cast<float>(std::max(0, top - 1)) / h,
+            static_cast<float>(std::min(width, right + 2)) / w,
+            static_cast<float>(std::min(height, bottom + 2)) / h};
+}
+
+void setVisible(GlTextureStore::Region* region, const VisibleBox& box) {
+    region->visibleU0 = box.u0;
+    region->visibleV0 = box.v0;
+    region->visibleU1 = box.u1;
+    region->visibleV1 = box.v1;
+}
 
 // Cropping pays for pictures of some size that are mostly margin.
 constexpr int kSmallestCropped = 64;
 constexpr double kMostKeptWhenCropped = 0.75;
 
+// Where a picture lies in its texture: the whole of it, or its crop.
+struct Placement {
+    float u = 0, v = 0, width = 1, height = 1;
+};
+
 // Crops `image` (premultiplied: transparent texels are all zero) to its texels that show,
 // with one transparent texel around them where the picture had one, when that saves enough;
 // the picture's place in the cropped texture, else the whole of it.
-GlTextureStore::Region cropToContent(Image& image) {
+Placement cropToContent(Image& image) {
     const int width = image.width, height = image.height;
-    GlTextureStore::Region whole;
-    if (width < kSmallestCropped && height < kSmallestCropped) return whole;
+    if (width < kSmallestCropped && height < kSmallestCropped) return {};
     const auto* pixels = reinterpret_cast<const std::uint32_t*>(image.rgba.data());
     auto rowShows = [&](int y) {
         const std::uint32_t* row = pixels + static_cast<size_t>(y) * width;
@@ -63,7 +104,7 @@ GlTextureStore::Region cropToContent(Image& image) {
         image.width = image.height = 1;
         image.rgba.assign(4, 0);
         image.rgba.shrink_to_fit();
-        return {0, 0, 1, 1};
+        return {};
     }
     while (!rowShows(bottom)) --bottom;
     int left = width - 1, right = 0;
@@ -88,7 +129,7 @@ GlTextureStore::Region cropToContent(Image& image) {
     const int croppedWidth = right - left + 1, croppedHeight = bottom - top + 1;
     if (static_cast<double>(croppedWidth) * croppedHeight >
         kMostKeptWhenCropped * static_cast<double>(width) * height)
-        return whole;
+        return {};
     std::vector<std::uint8_t> cropped(static_cast<size_t>(croppedWidth) * croppedHeight * 4);
     for (int y = 0; y < croppedHeight; ++y)
         std::memcpy(cropped.data() + static_cast<size_t>(y) * croppedWidth * 4,
@@ -102,6 +143,32 @@ GlTextureStore::Region cropToContent(Image& image) {
             -static_cast<float>(top) / static_cast<float>(croppedHeight),
             static_cast<float>(width) / static_cast<float>(croppedWidth),
             static_cast<float>(height) / static_cast<float>(croppedHeight)};
+}
+
+// What a picture's `gpuData` holds: the GL name, where the picture lies in it, and the
+// store that made it.
+struct GpuTexture {
+    GLuint name = 0;  // 0: the picture cannot be uploaded (too large); not retried
+    Placement placement;
+    std::weak_ptr<GlTextureStore::Names> owner;
+    // A picture's own texture: the visible part of the picture. An atlas page: that of
+    // each member, by its top-left pixel in the page.
+    VisibleBox visible;
+    std::map<std::pair<int, int>, VisibleBox> members;
+
+    ~GpuTexture() {
+        auto names = owner.lock();
+        if (names && name) names->gone.push_back(name);
+    }
+};
+
+// A picture of its own: where it lies in its texture, and its visible part.
+void place(GlTextureStore::Region* region, const GpuTexture& gpu) {
+    region->u = gpu.placement.u;
+    region->v = gpu.placement.v;
+    region->width = gpu.placement.width;
+    region->height = gpu.placement.height;
+    setVisible(region, gpu.visible);
 }
 
 }  // namespace
@@ -119,7 +186,8 @@ GlTextureStore::GlTextureStore() : names_(std::make_shared<Names>()) {
 GlTextureStore::~GlTextureStore() {
     TextureCache::instance().removeDrawer();
     collect();
-    for (const auto& [name, bytes] : names_->live) glDeleteTextures(1, &name);
+    releaseSpare();
+    for (const auto& [name, size] : names_->live) glDeleteTextures(1, &name);
 }
 
 unsigned GlTextureStore::textureFor(const Texture& texture, Region* region) {
@@ -136,6 +204,9 @@ unsigned GlTextureStore::textureFor(const Texture& texture, Region* region) {
             auto pageHeight = static_cast<float>(page->height());
             *region = {place.origin.x / pageWidth, place.origin.y / pageHeight,
                        place.size.width / pageWidth, place.size.height / pageHeight};
+            const auto& members = static_cast<GpuTexture*>(page->gpuData.get())->members;
+            auto found = members.find({static_cast<int>(place.origin.x), static_cast<int>(place.origin.y)});
+            if (found != members.end()) setVisible(region, found->second);
         }
         return name;
     }
@@ -143,7 +214,7 @@ unsigned GlTextureStore::textureFor(const Texture& texture, Region* region) {
     if (texture.gpuData) {
         auto* gpu = static_cast<GpuTexture*>(texture.gpuData.get());
         if (gpu->owner.lock() == names_) {
-            if (region) *region = gpu->region;
+            if (region) place(region, *gpu);
             return gpu->name;
         }
     }
@@ -164,10 +235,11 @@ unsigned GlTextureStore::textureFor(const Texture& texture, Region* region) {
         image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
         return 0;
     }
-    gpu->region = cropToContent(image);
+    gpu->visible = visibleBox(image, 0, 0, width, height);
+    gpu->placement = cropToContent(image);
     gpu->name = upload(image);
+    if (region) place(region, *gpu);
     texture.gpuData = gpu;
-    if (region) *region = gpu->region;
     return gpu->name;
 }
 
@@ -178,12 +250,41 @@ unsigned GlTextureStore::pageTexture(const AtlasPage& page) {
     }
     auto gpu = std::make_shared<GpuTexture>();
     gpu->owner = names_;
-    gpu->name = upload(page.compose());
+    // Each member goes straight to its place in the page's texture: no page-sized picture
+    // is put together, cleared and copied in memory first.
+    gpu->name = textureOfSize(page.width(), page.height(), nullptr);
+    page.forEachMember([&](int x, int y, const Image& bordered) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bordered.width, bordered.height, GL_RGBA,
+                        GL_UNSIGNED_BYTE, bordered.rgba.data());
+        // The member lies inside its border, one pixel in.
+        gpu->members[{x + 1, y + 1}] = visibleBox(bordered, 1, 1, bordered.width - 2, bordered.height - 2);
+    });
     page.gpuData = gpu;
     return gpu->name;
 }
 
 unsigned GlTextureStore::upload(const Image& image) {
+    return textureOfSize(image.width, image.height, image.rgba.data());
+}
+
+unsigned GlTextureStore::textureOfSize(int width, int height, const void* pixels) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    ++uploads_;
+    auto& spare = names_->spare;
+    auto same = std::find_if(spare.begin(), spare.end(), [&](const Names::Spare& candidate) {
+        return candidate.size.width == width && candidate.size.height == height;
+    });
+    if (same != spare.end()) {
+        // The filtering and wrapping set when it was made are the same for every texture.
+        GLuint name = same->name;
+        spare.erase(same);
+        glBindTexture(GL_TEXTURE_2D, name);
+        if (pixels)
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        names_->live[name] = {width, height};
+        ++refills_;
+        return name;
+    }
     GLuint name = 0;
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
@@ -191,21 +292,38 @@ unsigned GlTextureStore::upload(const Image& image) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     // Row 0 of the picture is its top row and lands at t = 0, matching the quads' v.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.rgba.data());
-    names_->live[name] = image.rgba.size();
-    ++uploads_;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    names_->live[name] = {width, height};
     return name;
 }
 
 void GlTextureStore::collect() {
+    // Spares left from an earlier frame (one that was not ended) go first: they are kept
+    // for one frame only.
+    releaseSpare();
+    std::size_t spareBytes = 0;
     for (GLuint name : names_->gone) {
-        glDeleteTextures(1, &name);
-        names_->live.erase(name);
+        auto found = names_->live.find(name);
+        if (found == names_->live.end()) continue;
+        Names::Extent size = found->second;
+        names_->live.erase(found);
+        auto bytes = static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
+        if (spareBytes + bytes <= kSpareBudget) {
+            spareBytes += bytes;
+            names_->spare.push_back({name, size});
+        } else {
+            glDeleteTextures(1, &name);
+        }
+        // Gone either way: a spare is filled anew before it is drawn from again.
+        ++deletions_;
     }
     names_->gone.clear();
+}
+
+void GlTextureStore::releaseSpare() {
+    for (const auto& spare : names_->spare) glDeleteTextures(1, &spare.name);
+    names_->spare.clear();
 }
 
 int GlTextureStore::liveCount() const {
@@ -213,11 +331,14 @@ int GlTextureStore::liveCount() const {
 }
 
 std::size_t GlTextureStore::liveBytes() const {
+    auto bytesOf = [](const Names::Extent& size) {
+        return static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * 4;
+    };
     std::size_t bytes = 0;
-    for (const auto& [name, size] : names_->live) bytes += size;
+    for (const auto& [name, size] : names_->live) bytes += bytesOf(size);
     for (GLuint name : names_->gone) {
         auto found = names_->live.find(name);
-        if (found != names_->live.end()) bytes -= found->second;
+        if (found != names_->live.end()) bytes -= bytesOf(found->second);
     }
     return bytes;
 }

@@ -42,9 +42,12 @@ public:
     GlTextureStore& operator=(const GlTextureStore&) = delete;
 
     // Where in its GL texture a picture lies, in texture coordinates (0..1, v down; beyond
-    // for a cropped picture).
+    // for a cropped picture), and the part of the picture that is not transparent, with a
+    // pixel's margin for linear filtering, in the picture's own coordinates (0..1, v down):
+    // outside it every sample is transparent, and drawing there changes nothing.
     struct Region {
         float u = 0, v = 0, width = 1, height = 1;
+        float visibleU0 = 0, visibleV0 = 0, visibleU1 = 1, visibleV1 = 1;
     };
     // The GL texture of `texture`, uploaded now if it has none from this store; 0 when the
     // picture has no pixels or is larger than the driver allows (said once per picture). A
@@ -52,14 +55,25 @@ public:
     // the first of its pictures drawn) and, in `region`, its place there.
     unsigned textureFor(const Texture& texture, Region* region = nullptr);
 
-    // Deletes the GL textures of pictures that have gone.
+    // Called when a frame starts: the GL textures of pictures that have gone are deleted,
+    // or, up to `kSpareBudget` bytes of them, kept as spares until the frame ends, for
+    // pictures of the same size first drawn in it (a new screen's full-window pictures
+    // take the old screen's): filled anew, not made anew.
     void collect();
+    // Called when a frame ends: the spares not taken are deleted.
+    void releaseSpare();
+    static constexpr std::size_t kSpareBudget = 12u << 20;
 
     // GL textures made and not yet deleted, and their bytes (width x height x 4).
     int liveCount() const;
     std::size_t liveBytes() const;
-    // Uploads since the store was made.
+    // Uploads since the store was made, and how many of them filled a spare texture.
     std::uint64_t uploadCount() const { return uploads_; }
+    std::uint64_t refillCount() const { return refills_; }
+    // Changes to the set of GL textures (uploads, refills included, and deletions) since the
+    // store was made: while it stays the same, every GL name still holds the pixels it held
+    // before.
+    std::uint64_t generation() const { return uploads_ + deletions_; }
 
     // Shared with the pictures' GPU entries, which queue their name here when they go.
     struct Names;
@@ -68,10 +82,15 @@ private:
     unsigned pageTexture(const AtlasPage& page);
     // A new GL texture holding `image` (premultiplied RGBA), recorded as live.
     unsigned upload(const Image& image);
+    // A GL texture of that size, bound, holding `pixels` (premultiplied RGBA) or, with
+    // none, whatever it held: a spare of that size, else a new one.
+    unsigned textureOfSize(int width, int height, const void* pixels);
 
     std::shared_ptr<Names> names_;
     int maxTextureSize_ = 0;
     std::uint64_t uploads_ = 0;
+    std::uint64_t refills_ = 0;
+    std::uint64_t deletions_ = 0;
 };
 
 }  // namespace cradle

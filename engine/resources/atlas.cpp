@@ -10,31 +10,31 @@
 namespace cradle {
 namespace {
 
-// Copies `picture` into `page` at (x, y) and repeats its edge pixels one pixel outwards.
-void place(Image& page, const Image& picture, int x, int y) {
+// Copies `picture` into `bordered` (two pixels wider and taller) at (1, 1) and repeats its
+// edge pixels one pixel outwards.
+Image withBorder(const Image& picture) {
     const int w = picture.width, h = picture.height;
-    auto pagePixel = [&](int px, int py) {
-        return page.rgba.data() + (static_cast<size_t>(py) * page.width + px) * 4;
+    Image bordered;
+    bordered.width = w + 2;
+    bordered.height = h + 2;
+    bordered.rgba.resize(static_cast<size_t>(bordered.width) * bordered.height * 4);
+    auto borderedPixel = [&](int px, int py) {
+        return bordered.rgba.data() + (static_cast<size_t>(py) * bordered.width + px) * 4;
     };
-    auto picturePixel = [&](int px, int py) {
-        px = std::clamp(px, 0, w - 1);
-        py = std::clamp(py, 0, h - 1);
-        return picture.rgba.data() + (static_cast<size_t>(py) * w + px) * 4;
-    };
-    for (int row = -1; row <= h; ++row) {
-        std::memcpy(pagePixel(x, y + row), picturePixel(0, row), static_cast<size_t>(w) * 4);
-        std::memcpy(pagePixel(x - 1, y + row), picturePixel(0, row), 4);
-        std::memcpy(pagePixel(x + w, y + row), picturePixel(w - 1, row), 4);
+    for (int row = 0; row < bordered.height; ++row) {
+        const int from = std::clamp(row - 1, 0, h - 1);
+        const std::uint8_t* source = picture.rgba.data() + static_cast<size_t>(from) * w * 4;
+        std::memcpy(borderedPixel(1, row), source, static_cast<size_t>(w) * 4);
+        std::memcpy(borderedPixel(0, row), source, 4);
+        std::memcpy(borderedPixel(w + 1, row), source + static_cast<size_t>(w - 1) * 4, 4);
     }
+    return bordered;
 }
 
 }  // namespace
 
-Image AtlasPage::compose() const {
-    Image page;
-    page.width = width_;
-    page.height = height_;
-    page.rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+void AtlasPage::forEachMember(
+    const std::function<void(int x, int y, const Image& bordered)>& place) const {
     for (const Member& member : members_) {
         std::optional<Image> picture;
         if (auto texture = member.texture.lock()) {
@@ -44,10 +44,30 @@ Image AtlasPage::compose() const {
             picture = decodePngCounted(member.name, *bytes);
             if (picture) premultiplyInPlace(*picture);
         }
-        if (!picture || picture->width != member.width || picture->height != member.height)
+        if (!picture || picture->width != member.width || picture->height != member.height) {
+            // Transparent, as on a page that starts empty: a GPU page starts undefined.
+            Image clear;
+            clear.width = member.width + 2;
+            clear.height = member.height + 2;
+            clear.rgba.assign(static_cast<size_t>(clear.width) * clear.height * 4, 0);
+            place(member.x - 1, member.y - 1, clear);
             continue;
-        place(page, *picture, member.x, member.y);
+        }
+        place(member.x - 1, member.y - 1, withBorder(*picture));
     }
+}
+
+Image AtlasPage::compose() const {
+    Image page;
+    page.width = width_;
+    page.height = height_;
+    page.rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    forEachMember([&](int x, int y, const Image& bordered) {
+        const size_t rowBytes = static_cast<size_t>(bordered.width) * 4;
+        for (int row = 0; row < bordered.height; ++row)
+            std::memcpy(page.rgba.data() + (static_cast<size_t>(y + row) * width_ + x) * 4,
+                        bordered.rgba.data() + static_cast<size_t>(row) * rowBytes, rowBytes);
+    });
     return page;
 }
 

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +44,11 @@ public:
     // The page's pixels, premultiplied: each member's taken from it (or decoded again from
     // its file when it has gone), transparent where a member is broken.
     Image compose() const;
+    // The same, a member at a time: `place` is given each member's pixels with their
+    // one-pixel border (all transparent for a broken one), and where the bordered picture's
+    // top-left lies in the page. What no member covers is never drawn from, so a GPU page
+    // need not be filled there.
+    void forEachMember(const std::function<void(int x, int y, const Image& bordered)>& place) const;
 
     // Renderer-owned data (the page's GPU texture); released with the page, or when none
     // of its pictures has been drawn for a while (`TextureCache::beginDrawFrame`).

@@ -5,6 +5,7 @@
 #endif
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 namespace cradle {
@@ -49,6 +50,11 @@ void premultiplyInPlace(Image& image) {
     for (std::size_t i = 0; i < size; i += 4) {
         unsigned alpha = p[i + 3];
         if (alpha == 255) continue;
+        // Most pictures are mostly transparent margin: its colours all round to 0.
+        if (alpha == 0) {
+            std::memset(p + i, 0, 3);
+            continue;
+        }
         for (std::size_t c = 0; c < 3; ++c)
             p[i + c] = static_cast<std::uint8_t>((p[i + c] * alpha + 127) / 255);
     }

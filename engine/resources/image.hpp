@@ -31,7 +31,11 @@ inline constexpr int kLargestPictureSide = 16384;
 std::optional<ImageSize> readPngSize(std::span<const std::uint8_t> bytes);
 
 // Decodes a PNG of any colour type and depth into 8-bit RGBA, or nothing when broken or
-// larger than `kLargestPictureSide` on a side.
+// larger than `kLargestPictureSide` on a side. The common kind (8-bit RGB or RGBA, not
+// interlaced, no colour chunks) takes a faster way where libdeflate is at hand; every
+// other file, and any file that way finds fault with, is decoded by libpng.
 std::optional<Image> decodePng(std::span<const std::uint8_t> bytes);
+// The same through libpng alone (what the faster way must match, pixel for pixel).
+std::optional<Image> decodePngWithLibpng(std::span<const std::uint8_t> bytes);
 
 }  // namespace cradle

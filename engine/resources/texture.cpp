@@ -387,10 +387,14 @@ void TextureCache::prefetch() {
     if (!prefetches()) return;
     std::vector<Ref<Texture>> screen;
     screen.reserve(textures_.size());
-    for (auto& [name, texture] : textures_) {
-        texture->prefetch();
-        screen.push_back(texture);
-    }
+    for (auto& [name, texture] : textures_) screen.push_back(texture);
+    // The largest first: they take longest, and the backgrounds among them are drawn
+    // first, so the workers finish together and the first frame waits least.
+    std::sort(screen.begin(), screen.end(), [](const Ref<Texture>& a, const Ref<Texture>& b) {
+        if (a->ownBytes() != b->ownBytes()) return a->ownBytes() > b->ownBytes();
+        return a->name() < b->name();
+    });
+    for (const auto& texture : screen) texture->prefetch();
     if (packsAtlases_) packIntoPages(screen);
 }
 

@@ -1,5 +1,7 @@
 // GPU copies of pictures: made on first draw, gone with the picture, never taken from
-// another renderer, and refused (with one warning) when the GPU cannot hold them.
+// another renderer, and refused (with one warning) when the GPU cannot hold them; the
+// texture of a picture gone is filled with a new picture of its size drawn in the next
+// frame, and deleted at that frame's end when none takes it.
 #include <GLES2/gl2.h>
 #include <gtest/gtest.h>
 
@@ -86,6 +88,50 @@ TEST_F(TextureStoreTest, PicturesThatCannotBeDrawnDrawNothingAndDoNotStopTheFram
     EXPECT_TRUE(colorNear(pixelAt(image, 0, 100), kBlack)) << "the too-wide picture";
     EXPECT_TRUE(colorNear(pixelAt(image, 100, 100), {0, 0, 255, 255})) << "drawn after them";
     EXPECT_EQ(log.countContaining("larger than the GPU allows"), 1) << "said once, not per frame";
+}
+
+// A screen switch: the old screen's pictures go as the new screen's frame starts.
+TEST_F(TextureStoreTest, ATextureOfAPictureGoneIsFilledWithANewPictureOfItsSizeThatFrame) {
+    const Color4B red{220, 30, 30, 255}, blue{20, 40, 230, 255}, green{10, 200, 60, 255};
+    const int before = renderer().gpuTextureCount();
+    auto oldSprite = Sprite::createWithTexture(solidTexture(40, 30, red));
+    oldSprite->setPosition(50, 50);
+    auto otherOld = Sprite::createWithTexture(solidTexture(12, 12, red));
+    auto oldScreen = Node::create();
+    oldScreen->addChild(oldSprite);
+    oldScreen->addChild(otherOld);
+    renderNode(oldScreen);
+    ASSERT_EQ(renderer().gpuTextureCount(), before + 2);
+
+    oldSprite.reset();
+    otherOld.reset();
+    oldScreen.reset();
+    // Same size as the first old picture, and a size no old picture had.
+    auto sameSize = Sprite::createWithTexture(solidTexture(40, 30, blue));
+    sameSize->setPosition(50, 50);
+    auto newSize = Sprite::createWithTexture(solidTexture(20, 10, green));
+    newSize->setPosition(150, 150);
+    auto newScreen = Node::create();
+    newScreen->addChild(sameSize);
+    newScreen->addChild(newSize);
+    Image image = renderNode(newScreen);
+
+    EXPECT_EQ(renderer().frameStats().textureUploads, 2);
+    EXPECT_EQ(renderer().frameStats().textureRefills, 1) << "only the picture of the same size";
+    EXPECT_TRUE(colorNear(pixelAt(image, 50, 50), blue)) << "the new picture, none of the old";
+    EXPECT_TRUE(colorNear(pixelAt(image, 150, 150), green));
+    // The old 12 x 12 picture's texture, taken by none, went with the frame's end.
+    EXPECT_EQ(renderer().gpuTextureCount(), before + 2);
+
+    // Drawn again: nothing uploaded; gone with their sprites.
+    image = renderNode(newScreen);
+    EXPECT_EQ(renderer().frameStats().textureUploads, 0);
+    EXPECT_TRUE(colorNear(pixelAt(image, 50, 50), blue));
+    newScreen.reset();
+    sameSize.reset();
+    newSize.reset();
+    render([](Canvas&) {});
+    EXPECT_EQ(renderer().gpuTextureCount(), before);
 }
 
 }  // namespace

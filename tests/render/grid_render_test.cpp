@@ -180,6 +180,84 @@ TEST_F(GridRenderTest, AGridTooFineForOneMeshDrawsItsContentFlat) {
     EXPECT_EQ(log.countContaining("grid of 400 x 400 tiles"), 1);
 }
 
+// The grid's picture is kept from one frame to the next while its content draws the same;
+// whatever changes in the content must show in the next frame.
+TEST_F(GridRenderTest, AKeptGridPictureShowsEveryChangeOfItsContent) {
+    struct Change {
+        const char* name;
+        std::function<void(Content&)> apply;
+    };
+    const Change changes[] = {
+        {"nothing", [](Content&) {}},
+        {"a picture moves", [](Content& c) { c.root->children()[0]->setPosition(60, 0); }},
+        {"a picture fades", [](Content& c) { c.root->children()[1]->setOpacity(255); }},
+        {"a picture is tinted", [](Content& c) { c.root->children()[0]->setColor({255, 0, 0}); }},
+        {"a picture is hidden", [](Content& c) { c.root->children()[0]->setVisible(false); }},
+        {"a picture gives way to another",
+         [](Content& c) {
+             auto stripe = std::dynamic_pointer_cast<Sprite>(c.root->children()[0]);
+             stripe->setTexture(solidTexture(20, 200, {0, 255, 0, 255}));
+         }},
+        {"a picture is added across a cell border",
+         [](Content& c) {
+             auto dot = Sprite::createWithTexture(solidTexture(4, 4, {255, 255, 0, 255}));
+             dot->setAnchorPoint({0, 0});
+             dot->setPosition(98, 118);
+             c.root->addChild(dot);
+         }},
+        {"everything is removed", [](Content& c) { c.root->removeAllChildren(); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        Content content;
+        drawThroughGrid(content, still);
+        drawThroughGrid(content, still);  // the picture is kept from here on
+        change.apply(content);
+        Image kept = drawThroughGrid(content, still);
+        Image flat = render([&](Canvas& canvas) { content.draw(canvas); }, {200, 200}, kGrey);
+        EXPECT_LE(largestDifference(flat, kept), 2);
+    }
+}
+
+TEST_F(GridRenderTest, AnUnchangedGridIsShownWithoutDrawingItsContentAgain) {
+    Content content;
+    Image first = drawThroughGrid(content, still);
+    EXPECT_EQ(renderer().frameStats().drawCalls, 2 + 1) << "content (2 pictures) + the mesh";
+    Image second = drawThroughGrid(content, still);
+    EXPECT_EQ(renderer().frameStats().drawCalls, 1) << "the mesh alone";
+    Image third = drawThroughGrid(content, still);
+    EXPECT_EQ(largestDifference(first, second), 0);
+    EXPECT_EQ(largestDifference(first, third), 0);
+    // Another window size: the picture is made again at the new size.
+    auto gridDraw = [&](Canvas& canvas) {
+        canvas.drawGrid(10, 10, still, [&] { content.draw(canvas); });
+    };
+    auto flatDraw = [&](Canvas& canvas) { content.draw(canvas); };
+    EXPECT_LE(largestDifference(renderAt(flatDraw, {200, 200}, 400, 400, kGrey),
+                                renderAt(gridDraw, {200, 200}, 400, 400, kGrey)),
+              2)
+        << "hi-DPI after the plain window";
+}
+
+TEST_F(GridRenderTest, TwoGridsInAFrameEachKeepTheirOwnPicture) {
+    Content left, right;
+    right.root->setPosition(30, 0);
+    right.root->children()[0]->setColor({0, 255, 0});
+    auto both = [&](Canvas& canvas) {
+        canvas.drawGrid(10, 10, still, [&] { left.draw(canvas); });
+        canvas.drawGrid(5, 8, still, [&] { right.draw(canvas); });
+    };
+    auto flat = [&](Canvas& canvas) {
+        left.draw(canvas);
+        right.draw(canvas);
+    };
+    Image expected = render(flat, {200, 200}, kGrey);
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE(frame);
+        EXPECT_LE(largestDifference(expected, render(both, {200, 200}, kGrey)), 2);
+    }
+}
+
 TEST_F(GridRenderTest, TheWavesEffectRipplesAGridNodeWhileItRunsOnly) {
     Harness harness({200, 200});
     auto scene = Scene::create();

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/support/engine_test.hpp"
 
 namespace cradle {
@@ -122,6 +125,52 @@ TEST_F(TimerTest, UnschedulingFromTheHandlerStopsEveryLaterCall) {
     frames(3);
     EXPECT_EQ(calls, 3);
     EXPECT_FALSE(node->isScheduled("tick"));
+}
+
+// The handler takes its node out of the scene, schedules a timer under its own key (the
+// list it is called from grows) and drops the last reference to the node: the node stays
+// whole until the frame's pass is over, then goes.
+TEST_F(TimerTest, AHandlerMayRemoveItsNodeReplaceItsTimerAndLetItGo) {
+    std::vector<Ref<Node>> list{addNode()};
+    Node* raw = list.front().get();
+    WeakRef<Node> watched = list.front();
+    raw->scheduleOnce("other", 0.1, [&] { timeline.mark("other"); });
+    raw->schedule("tick", 0.1, [&] {
+        raw->removeFromParent();
+        for (int i = 0; i < 8; ++i)
+            raw->scheduleOnce("later " + std::to_string(i), 0.5, [&] { timeline.mark("later"); });
+        raw->scheduleOnce("tick", 0.5, [&] { timeline.mark("replacement"); });
+        list.clear();
+        raw->setPosition(1, 2);
+        timeline.mark("tick");
+    });
+    frames(60);
+    EXPECT_EQ(timeline.count("tick"), 1);
+    EXPECT_EQ(timeline.count("later") + timeline.count("replacement"), 0)
+        << "timers of a node outside the scene never run";
+    EXPECT_TRUE(watched.expired());
+}
+
+// A handler that resets the director in the middle of the frame: nothing of the old
+// scene runs after it, and the next scene runs as usual.
+TEST_F(TimerTest, AResetFromAHandlerEndsTheOldSceneInTheMiddleOfTheFrame) {
+    auto first = addNode(), second = addNode();
+    first->scheduleOnce("reset", 0.1, [&] {
+        director().reset();
+        timeline.mark("reset");
+    });
+    second->scheduleOnce("after", 0.1, [&] { timeline.mark("old scene"); });
+    frames(10);
+    EXPECT_EQ(timeline.count("reset"), 1);
+    EXPECT_EQ(timeline.count("old scene"), 0);
+
+    auto next = Scene::create();
+    auto node = Node::create();
+    next->addChild(node);
+    director().runWithScene(next);
+    node->scheduleOnce("new", 0.1, [&] { timeline.mark("new scene"); });
+    frames(10);
+    EXPECT_EQ(timeline.count("new scene"), 1);
 }
 
 TEST_F(TimerTest, ALongFrameMakesEveryCallItOwes) {
