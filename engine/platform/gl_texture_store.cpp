@@ -38,36 +38,46 @@ struct GlTextureStore::Names {
 
 namespace {
 
+// The pixels of an area of a picture whose alpha is not zero (premultiplied: those whose
+// texels are not all zero), as a box inclusive of its edges in the area's own pixels;
+// right < left when every pixel of the area is transparent.
+struct PixelBox {
+    int left = 0, top = 0, right = -1, bottom = -1;
+    bool empty() const { return right < left; }
+};
+
+PixelBox contentBox(const Image& image, int x, int y, int width, int height) {
+    PixelBox box{width, height, -1, -1};
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* pixel =
+            image.rgba.data() + (static_cast<size_t>(y + row) * image.width + x) * 4;
+        int first = 0;
+        while (first < width && pixel[first * 4 + 3] == 0) ++first;
+        if (first == width) continue;
+        int last = width - 1;
+        while (pixel[last * 4 + 3] == 0) --last;
+        box.left = std::min(box.left, first);
+        box.right = std::max(box.right, last);
+        box.top = std::min(box.top, row);
+        box.bottom = row;
+    }
+    return box.right < 0 ? PixelBox{} : box;
+}
+
 // The part of a picture that is not transparent, in its own coordinates (0..1, v down).
 struct VisibleBox {
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
-// The box of the pixels of `image` within (x, y, width, height) whose alpha is not zero,
-// grown by one pixel on each side (within the picture) for linear filtering; an empty
-// box when all of them are transparent.
-VisibleBox visibleBox(const Image& image, int x, int y, int width, int height) {
-    int left = width, right = -1, top = height, bottom = -1;
-    for (int row = 0; row < height; ++row) {
-        const std::uint8_t* pixel =
-            image.rgba.data() + (static_cast<size_t>(y + row) * image.width + x) * 4;
-        int first = -1, last = -1;
-        for (int column = 0; column < width; ++column) {
-            if (pixel[column * 4 + 3] == 0) continue;
-            if (first < 0) first = column;
-            last = column;
-        }
-        if (first < 0) continue;
-        left = std::min(left, first);
-        right = std::max(right, last);
-        top = std::min(top, row);
-        bottom = row;
-    }
-    if (right < 0) return {0, 0, 0, 0};
+// `content` of a width x height picture grown by one pixel on each side (within the
+// picture) for linear filtering; an empty box when nothing shows.
+VisibleBox visibleBox(const PixelBox& content, int width, int height) {
+    if (content.empty()) return {0, 0, 0, 0};
     auto w = static_cast<float>(width), h = static_cast<float>(height);
-    return {static_cast<float>(std::max(0, left - 1)) / w, static_cast<float>(std::max(0, top - 1)) / h,
-            static_cast<float>(std::min(width, right + 2)) / w,
-            static_cast<float>(std::min(height, bottom + 2)) / h};
+    return {static_cast<float>(std::max(0, content.left - 1)) / w,
+            static_cast<float>(std::max(0, content.top - 1)) / h,
+            static_cast<float>(std::min(width, content.right + 2)) / w,
+            static_cast<float>(std::min(height, content.bottom + 2)) / h};
 }
 
 void setVisible(GlTextureStore::Region* region, const VisibleBox& box) {
@@ -86,46 +96,24 @@ struct Placement {
     float u = 0, v = 0, width = 1, height = 1;
 };
 
-// Crops `image` (premultiplied: transparent texels are all zero) to its texels that show,
-// with one transparent texel around them where the picture had one, when that saves enough;
-// the picture's place in the cropped texture, else the whole of it.
-Placement cropToContent(Image& image) {
+// Crops `image` (premultiplied: transparent texels are all zero) to `content`, its texels
+// that show, with one transparent texel around them where the picture had one, when that
+// saves enough; the picture's place in the cropped texture, else the whole of it.
+Placement cropToContent(Image& image, const PixelBox& content) {
     const int width = image.width, height = image.height;
     if (width < kSmallestCropped && height < kSmallestCropped) return {};
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(image.rgba.data());
-    auto rowShows = [&](int y) {
-        const std::uint32_t* row = pixels + static_cast<size_t>(y) * width;
-        return std::any_of(row, row + width, [](std::uint32_t texel) { return texel != 0; });
-    };
-    int top = 0, bottom = height - 1;
-    while (top < height && !rowShows(top)) ++top;
-    if (top == height) {
+    if (content.empty()) {
         // Nothing shows: one transparent texel draws the same.
         image.width = image.height = 1;
         image.rgba.assign(4, 0);
         image.rgba.shrink_to_fit();
         return {};
     }
-    while (!rowShows(bottom)) --bottom;
-    int left = width - 1, right = 0;
-    for (int y = top; y <= bottom; ++y) {
-        const std::uint32_t* row = pixels + static_cast<size_t>(y) * width;
-        for (int x = 0; x < left; ++x)
-            if (row[x] != 0) {
-                left = x;
-                break;
-            }
-        for (int x = width - 1; x > right; --x)
-            if (row[x] != 0) {
-                right = x;
-                break;
-            }
-    }
     // One transparent texel stays around what shows, for clamping to the edge to give.
-    left = std::max(0, left - 1);
-    top = std::max(0, top - 1);
-    right = std::min(width - 1, right + 1);
-    bottom = std::min(height - 1, bottom + 1);
+    const int left = std::max(0, content.left - 1);
+    const int top = std::max(0, content.top - 1);
+    const int right = std::min(width - 1, content.right + 1);
+    const int bottom = std::min(height - 1, content.bottom + 1);
     const int croppedWidth = right - left + 1, croppedHeight = bottom - top + 1;
     if (static_cast<double>(croppedWidth) * croppedHeight >
         kMostKeptWhenCropped * static_cast<double>(width) * height)
@@ -235,8 +223,10 @@ unsigned GlTextureStore::textureFor(const Texture& texture, Region* region) {
         image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
         return 0;
     }
-    gpu->visible = visibleBox(image, 0, 0, width, height);
-    gpu->placement = cropToContent(image);
+    // One look at which pixels show serves both the visible part and the crop.
+    const PixelBox content = contentBox(image, 0, 0, width, height);
+    gpu->visible = visibleBox(content, width, height);
+    gpu->placement = cropToContent(image, content);
     gpu->name = upload(image);
     if (region) place(region, *gpu);
     texture.gpuData = gpu;
@@ -257,7 +247,8 @@ unsigned GlTextureStore::pageTexture(const AtlasPage& page) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bordered.width, bordered.height, GL_RGBA,
                         GL_UNSIGNED_BYTE, bordered.rgba.data());
         // The member lies inside its border, one pixel in.
-        gpu->members[{x + 1, y + 1}] = visibleBox(bordered, 1, 1, bordered.width - 2, bordered.height - 2);
+        const int width = bordered.width - 2, height = bordered.height - 2;
+        gpu->members[{x + 1, y + 1}] = visibleBox(contentBox(bordered, 1, 1, width, height), width, height);
     });
     page.gpuData = gpu;
     return gpu->name;
