@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -154,7 +155,6 @@ std::unique_ptr<GlRenderer> GlRenderer::create(std::string* error) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
                  GL_STATIC_DRAW);
-    renderer->vertices_.reserve(kMaxBatchQuads * 4);
     return renderer;
 }
 
@@ -224,8 +224,8 @@ void GlRenderer::beginFrame(Size windowPoints, int pixelWidth, int pixelHeight, 
     appliedBlend_ = -1;
 
     clips_.clear();
-    vertices_.clear();
-    batchTexture_ = 0;
+    pendingBatches_ = 0;
+    pendingQuads_ = 0;
     gridsThisFrame_ = 0;
     stats_ = FrameStats();
     uploadsAtFrameStart_ = textures_->uploadCount();
@@ -280,36 +280,95 @@ void GlRenderer::drawQuad(const Texture& texture, const Quad& quad, BlendMode bl
     }
     Quad shown = quad;
     if (!clipToVisible(shown, region)) return;
-    if (name != batchTexture_ || blend != batchBlend_ ||
-        vertices_.size() >= static_cast<size_t>(kMaxBatchQuads) * 4) {
-        flush();
-        batchTexture_ = name;
-        batchBlend_ = blend;
+    // The box around the quad. A corner that is not a number could be anywhere: its quad
+    // is taken to cover everything.
+    float box[4] = {shown.corners[0].x, shown.corners[0].y, shown.corners[0].x,
+                    shown.corners[0].y};
+    bool finite = true;
+    for (const Vec2& corner : shown.corners) {
+        finite = finite && std::isfinite(corner.x) && std::isfinite(corner.y);
+        box[0] = std::min(box[0], corner.x);
+        box[1] = std::min(box[1], corner.y);
+        box[2] = std::max(box[2], corner.x);
+        box[3] = std::max(box[3], corner.y);
     }
+    if (!finite) {
+        const float inf = std::numeric_limits<float>::infinity();
+        box[0] = box[1] = -inf;
+        box[2] = box[3] = inf;
+    }
+    // A quad wholly outside the window or the clip in force covers no pixel the scissor
+    // lets through (a pixel of margin keeps rounding on the safe side).
+    float pixel = windowPoints_.width / static_cast<float>(pixelWidth_);
+    Rect shownArea(0, 0, windowPoints_.width, windowPoints_.height);
+    if (!clips_.empty()) shownArea = intersection(shownArea, clips_.back());
+    if (box[2] < shownArea.minX() - pixel || box[0] > shownArea.maxX() + pixel ||
+        box[3] < shownArea.minY() - pixel || box[1] > shownArea.maxY() + pixel)
+        return;
+    Batch& batch = batchFor(name, blend, box);
     const Color4B& c = shown.color;
     // A picture in an atlas page, or cropped: its texture coordinates map into its place.
     for (int corner = 0; corner < 4; ++corner) {
-        vertices_.push_back({shown.corners[corner].x, shown.corners[corner].y,
-                             region.u + shown.uv[corner].x * region.width,
-                             region.v + shown.uv[corner].y * region.height, c.r, c.g, c.b, c.a});
+        batch.vertices.push_back({shown.corners[corner].x, shown.corners[corner].y,
+                                  region.u + shown.uv[corner].x * region.width,
+                                  region.v + shown.uv[corner].y * region.height, c.r, c.g, c.b,
+                                  c.a});
     }
+    batch.minX = std::min(batch.minX, box[0]);
+    batch.minY = std::min(batch.minY, box[1]);
+    batch.maxX = std::max(batch.maxX, box[2]);
+    batch.maxY = std::max(batch.maxY, box[3]);
+    ++pendingQuads_;
+}
+
+GlRenderer::Batch& GlRenderer::batchFor(unsigned texture, BlendMode blend, const float box[4]) {
+    // No batch may outgrow the index buffer (16-bit indices): past that many quads waiting,
+    // they are submitted first.
+    if (pendingQuads_ >= kMaxBatchQuads) flush();
+    // Moving the quad back past a batch that covers none of its pixels changes no pixel:
+    // each pixel still blends the same sources in the same order. Boxes closer than a pixel
+    // count as overlapping, for the rasteriser's rounding of the corners.
+    float margin = windowPoints_.width / static_cast<float>(pixelWidth_);
+    for (int i = pendingBatches_ - 1; i >= 0; --i) {
+        Batch& batch = batches_[static_cast<size_t>(i)];
+        if (batch.texture == texture && batch.blend == blend) return batch;
+        bool overlaps = box[0] < batch.maxX + margin && batch.minX < box[2] + margin &&
+                        box[1] < batch.maxY + margin && batch.minY < box[3] + margin;
+        if (overlaps) break;
+    }
+    if (batches_.size() <= static_cast<size_t>(pendingBatches_)) batches_.emplace_back();
+    Batch& batch = batches_[static_cast<size_t>(pendingBatches_++)];
+    batch.texture = texture;
+    batch.blend = blend;
+    batch.vertices.clear();
+    batch.minX = box[0];
+    batch.minY = box[1];
+    batch.maxX = box[2];
+    batch.maxY = box[3];
+    return batch;
 }
 
 void GlRenderer::flush() {
-    if (vertices_.empty()) return;
-    useLayout(Layout::Quads);
-    applyBlend(batchBlend_);
-    bindTexture(batchTexture_);
-    // Giving the buffer new contents whole on each draw lets the driver hand out fresh storage
-    // instead of waiting for the previous draw to finish reading it.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    bindIndexBuffer(quadIndexBuffer_);
-    auto quads = static_cast<GLsizei>(vertices_.size() / 4);
-    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
-    ++stats_.drawCalls;
-    stats_.quads += quads;
-    vertices_.clear();
+    if (pendingQuads_ > 0) {
+        useLayout(Layout::Quads);
+        bindIndexBuffer(quadIndexBuffer_);
+    }
+    for (int i = 0; i < pendingBatches_; ++i) {
+        const Batch& batch = batches_[static_cast<size_t>(i)];
+        auto quads = static_cast<GLsizei>(batch.vertices.size() / 4);
+        applyBlend(batch.blend);
+        bindTexture(batch.texture);
+        // Giving the buffer new contents whole on each draw lets the driver hand out fresh
+        // storage instead of waiting for the previous draw to finish reading it.
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(batch.vertices.size() * sizeof(Vertex)),
+                     batch.vertices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+        ++stats_.drawCalls;
+        stats_.quads += quads;
+    }
+    pendingBatches_ = 0;
+    pendingQuads_ = 0;
 }
 
 void GlRenderer::useLayout(Layout layout) {

@@ -3,7 +3,9 @@
 // textures clamped to the edge without mipmaps), so phones and browsers can share it.
 //
 // Implemented: textured quads with tint and opacity, normal and additive blending, draws
-// batched while the picture and the blend mode stay the same; nested scissor clips; the
+// batched by picture and blend mode (a quad joins an earlier batch of its picture when
+// nothing drawn since covers any of its pixels, so the image is the same as in call order;
+// quads outside the window or the clip are not sent); nested scissor clips; the
 // grid effect (content drawn into a texture of the window's size, then drawn as a
 // deformed mesh seen in perspective); hi-DPI (points are mapped onto any pixel size).
 // Missing: depth, stencil masks, custom shaders, blend modes beyond the two.
@@ -17,8 +19,9 @@
 // Over an opaque clear colour the framebuffer then holds ordinary colours.
 //
 // A frame: `beginFrame` (clears the framebuffer bound at that moment: the window's, or a
-// render target's), any number of draws, `endFrame` (submits what is batched). Pictures
-// are uploaded on first draw and their GPU copies go when the pictures do.
+// render target's), any number of draws, `endFrame` (submits what is batched). Batches
+// wait to be submitted until the frame ends, a clip changes or a grid is drawn. Pictures are uploaded on first draw and their GPU copies go when the
+// pictures do.
 #pragma once
 
 #include <cstddef>
@@ -82,6 +85,18 @@ private:
     };
     enum class Layout { None, Quads, Grid };
 
+    // Quads waiting to be submitted that share a picture and a blend mode, and the box (in
+    // window points) around every pixel they may cover.
+    struct Batch {
+        unsigned texture = 0;
+        BlendMode blend = BlendMode::Normal;
+        std::vector<Vertex> vertices;
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+    };
+    // The batch a quad covering `box` (minX, minY, maxX, maxY) joins: the latest one of its
+    // picture and blend mode that no later batch overlaps it past, or a new one.
+    Batch& batchFor(unsigned texture, BlendMode blend, const float box[4]);
+    // Submits the batches waiting, in order.
     void flush();
     void useLayout(Layout layout);
     void applyBlend(BlendMode blend);
@@ -154,9 +169,11 @@ private:
     int pixelWidth_ = 0, pixelHeight_ = 0;
     int framebuffer_ = 0;  // the one being drawn into now
 
-    std::vector<Vertex> vertices_;
-    unsigned batchTexture_ = 0;
-    BlendMode batchBlend_ = BlendMode::Normal;
+    // The batches waiting (the first `pendingBatches_`; the rest keep their storage for
+    // later ones) and their quads.
+    std::vector<Batch> batches_;
+    int pendingBatches_ = 0;
+    int pendingQuads_ = 0;
 
     // GL state as this frame last set it, so flushes skip calls that would change nothing
     // (0 or no value: not known, set it).
