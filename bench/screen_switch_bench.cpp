@@ -11,7 +11,7 @@
 //   Frame/<screen>      game-thread CPU per frame once the screen runs: the director's
 //                       frame (`update_us`) and the draw submission (`submit_us`, no
 //                       glFinish), medians; `walk_us` the scene walk alone; draw calls
-//                       and quads per frame.
+//                       (median and most) and quads (median) per frame.
 //   Frame/BareScene     baseline: the same for a scene of one picture.
 //   Simulate/<screen>   headless speed: one hour of game time on the screen, nothing drawn,
 //                       in game seconds per wall second.
@@ -78,7 +78,7 @@ struct Figures {
     double coldMedian = 0, coldMax = 0;
     double thereMedian = 0, thereMax = 0, backMedian = 0, backMax = 0, frame = 0;
     double updateMicros = 0, submitMicros = 0, walkMicros = 0, pictureMegabytes = 0;
-    int drawCalls = 0, quads = 0;
+    int drawCalls = 0, drawCallsMax = 0, quads = 0;
     double gameSecondsPerWallSecond = 0;
 };
 std::map<std::string, Figures>& figures() {
@@ -162,7 +162,7 @@ void BM_Frame(benchmark::State& state, const std::string& name) {
         stage().drawFrame();
         stage().finish();
     }
-    std::vector<double> update, submit, walk;
+    std::vector<double> update, submit, walk, draws, quads;
     NullCanvas nothing;
     for (auto _ : state) {
         double start = bench::threadCpuSeconds();
@@ -175,6 +175,8 @@ void BM_Frame(benchmark::State& state, const std::string& name) {
         update.push_back(middle - start);
         submit.push_back(end - middle);
         walk.push_back(walked - end);
+        draws.push_back(stage().renderer().frameStats().drawCalls);
+        quads.push_back(stage().renderer().frameStats().quads);
         state.SetIterationTime(end - start);
         // The GPU's work is not the game thread's; wait for it outside the measurement.
         stage().finish();
@@ -183,13 +185,15 @@ void BM_Frame(benchmark::State& state, const std::string& name) {
     f.updateMicros = median(update) * 1e6;
     f.submitMicros = median(submit) * 1e6;
     f.walkMicros = median(walk) * 1e6;
-    f.drawCalls = stage().renderer().frameStats().drawCalls;
+    f.drawCalls = static_cast<int>(median(draws));
+    f.drawCallsMax = static_cast<int>(bench::maximum(draws));
     f.pictureMegabytes = static_cast<double>(TextureCache::instance().pixelBytes()) / (1 << 20);
-    f.quads = stage().renderer().frameStats().quads;
+    f.quads = static_cast<int>(median(quads));
     state.counters["update_us"] = f.updateMicros;
     state.counters["submit_us"] = f.submitMicros;
     state.counters["walk_us"] = f.walkMicros;
     state.counters["draw_calls"] = f.drawCalls;
+    state.counters["draw_calls_max"] = f.drawCallsMax;
     state.counters["quads"] = f.quads;
     bench::freshGame();
 }
@@ -240,9 +244,10 @@ void printTable(const std::vector<std::string>& screens) {
     std::printf("baseline, a scene of one picture: switch %.2f ms (worst %.2f), frame CPU "
                 "%.1f us, %.0fk game s per wall s\n",
                 bare.coldMedian, bare.coldMax, bareCpu, bare.gameSecondsPerWallSecond / 1e3);
-    std::printf("%-21s %15s %6s %15s %15s %8s %11s %8s %6s %9s %6s %7s\n", "screen",
+    std::printf("%-21s %15s %6s %15s %15s %8s %14s %8s %6s %7s %7s %9s %6s %7s\n", "screen",
                 "first ms (max)", "x bare", "again ms (max)", "back ms (max)", "frame ms",
-                "draws/quads", "cpu us", "x bare", "k game/s", "x bare", "pict MB");
+                "draws(max)/quads", "cpu us", "x bare", "upd us", "walk us", "k game/s",
+                "x bare", "pict MB");
     for (const auto& name : screens) {
         if (!all.count(name)) continue;
         const Figures& f = all[name];
@@ -255,11 +260,11 @@ void printTable(const std::vector<std::string>& screens) {
             std::snprintf(back, sizeof back, "%6.2f (%6.2f)", f.backMedian, f.backMax);
             std::snprintf(frame, sizeof frame, "%.2f", f.frame);
         }
-        char draws[24];
-        std::snprintf(draws, sizeof draws, "%d/%d", f.drawCalls, f.quads);
-        std::printf("%-21s %15s %6s %15s %15s %8s %11s %8.1f %6.1f %9.1f %6.3f %7.1f\n",
+        char draws[32];
+        std::snprintf(draws, sizeof draws, "%d(%d)/%d", f.drawCalls, f.drawCallsMax, f.quads);
+        std::printf("%-21s %15s %6s %15s %15s %8s %14s %8.1f %6.1f %7.1f %7.1f %9.1f %6.3f %7.1f\n",
                     name.c_str(), cold, versus, there, back, frame, draws, cpu, ratio(cpu, bareCpu),
-                    f.gameSecondsPerWallSecond / 1e3,
+                    f.updateMicros, f.walkMicros, f.gameSecondsPerWallSecond / 1e3,
                     ratio(f.gameSecondsPerWallSecond, bare.gameSecondsPerWallSecond),
                     f.pictureMegabytes);
     }

@@ -41,6 +41,10 @@ void LevelScreen::buildLayout() {
         std::string image = buttonImage(i + 1, 1);
         levelIcons[i] = place({image.c_str(), Mapping::PerAxis, kButtons[i].position, {1, 1}, 1});
         levelIcons[i]->setScale(0);
+        // The highlighted picture is cached with the screen, so it goes into the screen's
+        // atlas pages with the normal one: a highlight then costs the renderer no texture
+        // of its own.
+        TextureCache::instance().get(buttonImage(i + 1, 2));
     }
 }
 
