@@ -24,6 +24,7 @@
 // Frames go into an offscreen target; with Mesa's llvmpipe the "GPU" is the CPU.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -163,6 +164,7 @@ void BM_Frame(benchmark::State& state, const std::string& name) {
         stage().finish();
     }
     std::vector<double> update, submit, walk, draws, quads;
+    int gridRedraws = 0;
     NullCanvas nothing;
     for (auto _ : state) {
         double start = bench::threadCpuSeconds();
@@ -177,6 +179,7 @@ void BM_Frame(benchmark::State& state, const std::string& name) {
         walk.push_back(walked - end);
         draws.push_back(stage().renderer().frameStats().drawCalls);
         quads.push_back(stage().renderer().frameStats().quads);
+        gridRedraws += stage().renderer().frameStats().gridRedraws;
         state.SetIterationTime(end - start);
         // The GPU's work is not the game thread's; wait for it outside the measurement.
         stage().finish();
@@ -194,6 +197,9 @@ void BM_Frame(benchmark::State& state, const std::string& name) {
     state.counters["walk_us"] = f.walkMicros;
     state.counters["draw_calls"] = f.drawCalls;
     state.counters["draw_calls_max"] = f.drawCallsMax;
+    // Grids drawn anew into their offscreen pictures, per frame on average.
+    state.counters["grid_redraws"] =
+        static_cast<double>(gridRedraws) / static_cast<double>(std::max<std::size_t>(1, draws.size()));
     state.counters["quads"] = f.quads;
     bench::freshGame();
 }

@@ -564,6 +564,13 @@ GlRenderer::CellRange GlRenderer::cellsShowing(const std::vector<ContentStep>& c
     bool any = false;
     for (const auto& step : content) {
         if (step.kind != ContentStep::Kind::Quad) continue;
+        // A quad whose two triangles have no area (a sprite scaled to nothing) covers no
+        // pixel of the picture.
+        const Vec2* c = step.quad.corners;
+        auto cross = [](Vec2 o, Vec2 a, Vec2 b) {
+            return (a.x - o.x) * (b.y - o.y) - (b.x - o.x) * (a.y - o.y);
+        };
+        if (cross(c[0], c[1], c[2]) == 0 && cross(c[2], c[1], c[3]) == 0) continue;
         for (const Vec2& corner : step.quad.corners) {
             if (!std::isfinite(corner.x) || !std::isfinite(corner.y)) return {0, columns, 0, rows};
             minX = any ? std::min(minX, corner.x) : corner.x;
@@ -605,6 +612,7 @@ unsigned GlRenderer::stillPicture(GridPicture& picture) {
         boundTexture_ = 0;
         glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 0, 0, picture.target->width(),
                          picture.target->height(), 0);
+        ++stats_.gridCopies;
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(framebuffer_));
         glViewport(0, 0, pixelWidth_, pixelHeight_);
         picture.stillHoldsContent = true;
@@ -676,6 +684,7 @@ void GlRenderer::drawGrid(int columns, int rows, const std::function<Vertex3(int
         framebuffer_ = static_cast<int>(picture->target->framebuffer());
         glClearColor(0, 0, 0, 0);
         glClear(GL_COLOR_BUFFER_BIT);
+        ++stats_.gridRedraws;
 
         drawTheContent();
         flush();

@@ -63,6 +63,11 @@ public:
         int quads = 0;
         int textureUploads = 0;
         int textureRefills = 0;  // uploads that filled the texture of a picture gone
+        // Grids whose content was drawn into their offscreen picture (each a switch of
+        // framebuffer and back, which makes a software GPU start on what came before), and
+        // pictures copied into a plain texture to be shown from.
+        int gridRedraws = 0;
+        int gridCopies = 0;
     };
     // Of the frame in progress, or of the last one after `endFrame`.
     const FrameStats& frameStats() const { return stats_; }

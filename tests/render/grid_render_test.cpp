@@ -206,6 +206,10 @@ TEST_F(GridRenderTest, AKeptGridPictureShowsEveryChangeOfItsContent) {
              c.root->addChild(dot);
          }},
         {"everything is removed", [](Content& c) { c.root->removeAllChildren(); }},
+        {"every picture is scaled to nothing",
+         [](Content& c) {
+             for (const auto& child : c.root->children()) child->setScale(0);
+         }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
@@ -217,6 +221,21 @@ TEST_F(GridRenderTest, AKeptGridPictureShowsEveryChangeOfItsContent) {
         Image flat = render([&](Canvas& canvas) { content.draw(canvas); }, {200, 200}, kGrey);
         EXPECT_LE(largestDifference(flat, kept), 2);
     }
+}
+
+TEST_F(GridRenderTest, AGridWhoseContentIsScaledToNothingDrawsNoMeshUntilItGrowsAgain) {
+    Content content;
+    for (const auto& child : content.root->children()) child->setScale(0);
+    drawThroughGrid(content, still);
+    Image empty = drawThroughGrid(content, still);
+    EXPECT_EQ(renderer().frameStats().drawCalls, 0) << "no content shows, so no mesh";
+    Image grey = render([](Canvas&) {}, {200, 200}, kGrey);
+    EXPECT_EQ(largestDifference(empty, grey), 0);
+
+    for (const auto& child : content.root->children()) child->setScale(1);
+    Image grown = drawThroughGrid(content, still);
+    Image flat = render([&](Canvas& canvas) { content.draw(canvas); }, {200, 200}, kGrey);
+    EXPECT_LE(largestDifference(flat, grown), 2);
 }
 
 TEST_F(GridRenderTest, AnUnchangedGridIsShownWithoutDrawingItsContentAgain) {
