@@ -66,14 +66,16 @@ bool DecodeJob::runIfQueued() {
         if (state_ != State::Queued) return false;
         state_ = State::Running;
     }
-    std::optional<Image> image;
+    std::optional<PreparedPixels> prepared;
     if (!cancelled_.load(std::memory_order_relaxed)) {
-        image = decodePngCounted(name_, *bytes_);
-        if (image) premultiplyInPlace(*image);
+        if (auto image = decodePngCounted(name_, *bytes_)) {
+            premultiplyInPlace(*image);
+            prepared = preparePixels(std::move(*image));
+        }
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        result_ = std::move(image);
+        result_ = std::move(prepared);
         state_ = State::Done;
         bytes_.reset();
     }
@@ -81,7 +83,7 @@ bool DecodeJob::runIfQueued() {
     return true;
 }
 
-std::optional<Image> DecodeJob::collect() {
+std::optional<PreparedPixels> DecodeJob::collect() {
     runIfQueued();
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [this] { return state_ == State::Done; });
