@@ -31,10 +31,7 @@ void AtlasPage::forEachMember(
             prepared = texture->takePixelsForPage();
         } else if (auto bytes = resources::read(member.name)) {
             // The member has gone but the page lives on: its file, decoded again.
-            if (auto image = decodePngCounted(member.name, *bytes)) {
-                premultiplyInPlace(*image);
-                prepared = preparePixels(std::move(*image));
-            }
+            if (auto image = decodePngCounted(member.name, *bytes)) prepared = preparePixels(std::move(*image));
         }
         const int memberIndex = static_cast<int>(index);
         if (!prepared || prepared->image.empty()) {

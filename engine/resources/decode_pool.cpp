@@ -44,22 +44,6 @@ int decodeCountOf(const std::string& name) {
     return found == counts.byName.end() ? 0 : found->second;
 }
 
-void premultiplyInPlace(Image& image) {
-    std::uint8_t* p = image.rgba.data();
-    const std::size_t size = image.rgba.size() & ~std::size_t{3};
-    for (std::size_t i = 0; i < size; i += 4) {
-        unsigned alpha = p[i + 3];
-        if (alpha == 255) continue;
-        // Most pictures are mostly transparent margin: its colours all round to 0.
-        if (alpha == 0) {
-            std::memset(p + i, 0, 3);
-            continue;
-        }
-        for (std::size_t c = 0; c < 3; ++c)
-            p[i + c] = static_cast<std::uint8_t>((p[i + c] * alpha + 127) / 255);
-    }
-}
-
 bool DecodeJob::runIfQueued() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -68,10 +52,7 @@ bool DecodeJob::runIfQueued() {
     }
     std::optional<PreparedPixels> prepared;
     if (!cancelled_.load(std::memory_order_relaxed)) {
-        if (auto image = decodePngCounted(name_, *bytes_)) {
-            premultiplyInPlace(*image);
-            prepared = preparePixels(std::move(*image));
-        }
+        if (auto image = decodePngCounted(name_, *bytes_)) prepared = preparePixels(std::move(*image));
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);

@@ -84,9 +84,6 @@ private:
     bool stopping_ = false;
 };
 
-// Premultiplies 8-bit RGBA pixels by their alpha, in place (rounded to nearest).
-void premultiplyInPlace(Image& image);
-
 // Decodes the PNG file `name` from its bytes, counting the decode (any thread).
 std::optional<Image> decodePngCounted(const std::string& name,
                                       const std::vector<std::uint8_t>& bytes);

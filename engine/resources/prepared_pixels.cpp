@@ -1,6 +1,8 @@
 #include "engine/resources/prepared_pixels.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace cradle {
@@ -23,15 +25,54 @@ PixelBox contentBox(const Image& image, int x, int y, int width, int height) {
     return box.right < 0 ? PixelBox{} : box;
 }
 
-PreparedPixels preparePixels(Image premultiplied) {
+void premultiplyInPlace(Image& image) {
+    std::uint8_t* p = image.rgba.data();
+    const std::size_t size = image.rgba.size() & ~std::size_t{3};
+    auto premultiply = [p](std::size_t i) {
+        unsigned alpha = p[i + 3];
+        if (alpha == 255) return;
+        if (alpha == 0) {
+            std::memset(p + i, 0, 3);
+            return;
+        }
+        for (std::size_t c = 0; c < 3; ++c)
+            p[i + c] = static_cast<std::uint8_t>((p[i + c] * alpha + 127) / 255);
+    };
+    // Most of a picture is opaque, or transparent with colours already 0: two pixels at a
+    // time are passed over when both are.
+    constexpr std::uint64_t kAlphas =
+        std::endian::native == std::endian::little ? 0xff000000ff000000ull : 0x000000ff000000ffull;
+    std::size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        std::uint64_t two;
+        std::memcpy(&two, p + i, 8);
+        if (two == 0 || (two & kAlphas) == kAlphas) continue;
+        premultiply(i);
+        premultiply(i + 4);
+    }
+    for (; i < size; i += 4) premultiply(i);
+}
+
+namespace {
+
+PreparedPixels premultiplied(PreparedPixels prepared) {
+    premultiplyInPlace(prepared.image);
+    return prepared;
+}
+
+}  // namespace
+
+PreparedPixels preparePixels(Image straight) {
     PreparedPixels prepared;
-    const int width = premultiplied.width, height = premultiplied.height;
+    const int width = straight.width, height = straight.height;
     prepared.pictureWidth = width;
     prepared.pictureHeight = height;
-    prepared.content = contentBox(premultiplied, 0, 0, width, height);
+    // Alpha is the same straight or premultiplied: what shows is found before premultiplying,
+    // so only what is kept is premultiplied.
+    prepared.content = contentBox(straight, 0, 0, width, height);
     const PixelBox& content = prepared.content;
-    prepared.image = std::move(premultiplied);
-    if (width < kSmallestCropped && height < kSmallestCropped) return prepared;
+    prepared.image = std::move(straight);
+    if (width < kSmallestCropped && height < kSmallestCropped) return premultiplied(std::move(prepared));
     Image& image = prepared.image;
     if (content.empty()) {
         // Nothing shows: one transparent pixel draws the same.
@@ -49,7 +90,7 @@ PreparedPixels preparePixels(Image premultiplied) {
     const int croppedWidth = right - left + 1, croppedHeight = bottom - top + 1;
     if (static_cast<double>(croppedWidth) * croppedHeight >
         kMostKeptWhenCropped * static_cast<double>(width) * height)
-        return prepared;
+        return premultiplied(std::move(prepared));
     std::vector<std::uint8_t> cropped(static_cast<size_t>(croppedWidth) * croppedHeight * 4);
     for (int y = 0; y < croppedHeight; ++y)
         std::memcpy(cropped.data() + static_cast<size_t>(y) * croppedWidth * 4,
@@ -60,7 +101,7 @@ PreparedPixels preparePixels(Image premultiplied) {
     image.height = croppedHeight;
     prepared.left = left;
     prepared.top = top;
-    return prepared;
+    return premultiplied(std::move(prepared));
 }
 
 Image regionOf(const PreparedPixels& pixels, int left, int top, int width, int height) {

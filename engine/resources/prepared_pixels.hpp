@@ -38,9 +38,13 @@ struct PreparedPixels {
 constexpr int kSmallestCropped = 64;
 constexpr double kMostKeptWhenCropped = 0.75;
 
-// Finds what shows of `premultiplied` (transparent texels are all zero) and crops to it when
-// that saves enough. A picture of which nothing shows becomes one transparent pixel.
-PreparedPixels preparePixels(Image premultiplied);
+// Finds what shows of `straight` (pixels of straight, not premultiplied, alpha), crops to it
+// when that saves enough, and premultiplies what is kept. A picture of which nothing shows
+// becomes one transparent pixel.
+PreparedPixels preparePixels(Image straight);
+
+// Premultiplies 8-bit RGBA pixels by their alpha, in place (rounded to nearest).
+void premultiplyInPlace(Image& image);
 
 // The pixels of the picture's area (left, top, width, height), transparent where `pixels`
 // holds none: for a place laid out for a crop other than the one `pixels` has.

@@ -121,7 +121,7 @@ bool Texture::reportIfBroken() const {
     return broken_;
 }
 
-std::optional<Image> Texture::decodeNow(bool premultiply, bool report) const {
+std::optional<Image> Texture::decodeNow(bool report) const {
     if (!fromFile_ || broken_) return std::nullopt;
     auto bytes = fileBytes_;
     if (!bytes) {
@@ -138,7 +138,6 @@ std::optional<Image> Texture::decodeNow(bool premultiply, bool report) const {
         noteBroken(report);
         return std::nullopt;
     }
-    if (premultiply) premultiplyInPlace(*image);
     return image;
 }
 
@@ -152,7 +151,7 @@ const Image& Texture::pixels() const {
         job_.reset();
     }
     prepared_.reset();
-    auto image = decodeNow(false);
+    auto image = decodeNow();
     if (image) image_ = std::move(*image);
     decoded_ = true;
     return image_;
@@ -160,12 +159,8 @@ const Image& Texture::pixels() const {
 
 namespace {
 
-// Pixels in memory, premultiplied and prepared like decoded ones; the picture keeps its own.
-PreparedPixels preparedCopy(const Image& image) {
-    Image copy = image;
-    premultiplyInPlace(copy);
-    return preparePixels(std::move(copy));
-}
+// Pixels in memory, prepared like decoded ones; the picture keeps its own.
+PreparedPixels preparedCopy(const Image& image) { return preparePixels(image); }
 
 }  // namespace
 
@@ -209,10 +204,8 @@ std::optional<PreparedPixels> Texture::takePrepared(bool report) const {
         // Found broken by the pool: reported now, as it is drawn.
         if (report) reportIfBroken();
     } else if (!image_.empty()) {
-        Image image = std::move(image_);
-        premultiplyInPlace(image);
-        prepared = preparePixels(std::move(image));
-    } else if (auto image = decodeNow(true, report)) {
+        prepared = preparePixels(std::move(image_));
+    } else if (auto image = decodeNow(report)) {
         prepared = preparePixels(std::move(*image));
     }
     image_ = Image();

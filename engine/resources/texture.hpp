@@ -149,10 +149,10 @@ protected:
     Texture();
 
 private:
-    // Decodes the file (re-reading it when its bytes were let go) on this thread;
-    // premultiplied or straight. A broken picture is reported once (or, unless `report`,
-    // noted for `reportIfBroken`).
-    std::optional<Image> decodeNow(bool premultiply, bool report = true) const;
+    // Decodes the file (re-reading it when its bytes were let go) on this thread, straight
+    // alpha. A broken picture is reported once (or, unless `report`, noted for
+    // `reportIfBroken`).
+    std::optional<Image> decodeNow(bool report = true) const;
     std::optional<PreparedPixels> takePrepared(bool report) const;
     void noteBroken(bool report = true) const;
 

@@ -24,12 +24,11 @@ std::shared_ptr<const std::vector<std::uint8_t>> bytesOf(const std::string& name
     return std::make_shared<const std::vector<std::uint8_t>>(bytes.value_or(std::vector<std::uint8_t>{}));
 }
 
+// Straight alpha, as the decoder gives it.
 Image decodedOnThisThread(const std::vector<std::uint8_t>& bytes) {
     auto image = decodePng(bytes);
     EXPECT_TRUE(image);
-    if (!image) return {};
-    premultiplyInPlace(*image);
-    return *image;
+    return image ? *image : Image{};
 }
 
 struct Picture {

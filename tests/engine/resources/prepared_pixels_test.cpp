@@ -11,8 +11,8 @@
 namespace cradle {
 namespace {
 
-// A width x height picture, premultiplied, opaque grey in `shown` (inclusive box), with a
-// distinct value per pixel there.
+// A width x height picture, opaque in `shown` (inclusive box), with a distinct value per
+// pixel there, and fully transparent elsewhere (colours 0).
 Image pictureShowing(int width, int height, PixelBox shown) {
     Image image{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4, 0)};
     for (int y = shown.top; y <= shown.bottom; ++y)
@@ -71,6 +71,41 @@ INSTANTIATE_TEST_SUITE_P(
                       PrepareCase{"MostOfItShows", 100, 100, {2, 2, 96, 96}, 0, 0, 100, 100},
                       PrepareCase{"TooSmallToPay", 60, 60, {30, 30, 31, 31}, 0, 0, 60, 60}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PreparePixelsTest, PremultipliesWhatItKeepsEvenWhereTheMarginHadColours) {
+    // Straight pixels: a transparent margin whose colours are not 0, a half-transparent
+    // pixel in what shows.
+    Image straight{100, 100, std::vector<std::uint8_t>(100 * 100 * 4, 0)};
+    for (size_t i = 0; i < straight.rgba.size(); i += 4) straight.rgba[i] = 200;
+    std::uint8_t* shown = &straight.rgba[(static_cast<size_t>(40) * 100 + 40) * 4];
+    shown[0] = 255, shown[1] = 100, shown[2] = 50, shown[3] = 128;
+    PreparedPixels prepared = preparePixels(straight);
+    ASSERT_EQ(prepared.image.width, 3);
+    ASSERT_EQ(prepared.image.height, 3);
+    const std::uint8_t* centre = &prepared.image.rgba[(1 * 3 + 1) * 4];
+    EXPECT_EQ(std::vector<int>(centre, centre + 4), (std::vector<int>{128, 50, 25, 128}));
+    EXPECT_EQ(prepared.image.rgba[0], 0) << "a transparent pixel's colour is 0";
+}
+
+TEST(PremultiplyTest, EveryRunOfPixelsGivesWhatEachPixelAloneWould) {
+    // Opaque, transparent (with and without colour) and partly transparent pixels in every
+    // order, pairs and an odd one at the end.
+    const std::uint8_t alphas[] = {255, 0, 128, 255, 255, 0, 0, 1, 254, 255, 0};
+    Image image{static_cast<int>(std::size(alphas)) * 3, 1, {}};
+    for (int i = 0; i < image.width; ++i) {
+        const std::uint8_t alpha = alphas[static_cast<size_t>(i) % std::size(alphas)];
+        const std::uint8_t colour = i % 4 == 0 ? 0 : static_cast<std::uint8_t>(37 * i);
+        for (std::uint8_t channel : {colour, static_cast<std::uint8_t>(255 - colour), std::uint8_t{9}, alpha})
+            image.rgba.push_back(channel);
+    }
+    Image expected = image;
+    for (size_t i = 0; i < expected.rgba.size(); i += 4)
+        for (size_t c = 0; c < 3; ++c)
+            expected.rgba[i + c] =
+                static_cast<std::uint8_t>((expected.rgba[i + c] * expected.rgba[i + 3] + 127) / 255);
+    premultiplyInPlace(image);
+    EXPECT_EQ(image.rgba, expected.rgba);
+}
 
 TEST(RegionOfTest, GivesTheAreaOfThePictureTransparentWhereTheCropHoldsNothing) {
     PreparedPixels prepared = preparePixels(pictureShowing(100, 80, {40, 30, 49, 39}));
