@@ -15,6 +15,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/resources/atlas.hpp"
+#include "engine/resources/prepared_pixels.hpp"
 #include "engine/resources/texture.hpp"
 
 namespace cradle {
@@ -37,32 +38,6 @@ struct GlTextureStore::Names {
 };
 
 namespace {
-
-// The pixels of an area of a picture whose alpha is not zero (premultiplied: those whose
-// texels are not all zero), as a box inclusive of its edges in the area's own pixels;
-// right < left when every pixel of the area is transparent.
-struct PixelBox {
-    int left = 0, top = 0, right = -1, bottom = -1;
-    bool empty() const { return right < left; }
-};
-
-PixelBox contentBox(const Image& image, int x, int y, int width, int height) {
-    PixelBox box{width, height, -1, -1};
-    for (int row = 0; row < height; ++row) {
-        const std::uint8_t* pixel =
-            image.rgba.data() + (static_cast<size_t>(y + row) * image.width + x) * 4;
-        int first = 0;
-        while (first < width && pixel[first * 4 + 3] == 0) ++first;
-        if (first == width) continue;
-        int last = width - 1;
-        while (pixel[last * 4 + 3] == 0) --last;
-        box.left = std::min(box.left, first);
-        box.right = std::max(box.right, last);
-        box.top = std::min(box.top, row);
-        box.bottom = row;
-    }
-    return box.right < 0 ? PixelBox{} : box;
-}
 
 // The part of a picture that is not transparent, in its own coordinates (0..1, v down).
 struct VisibleBox {
@@ -87,50 +62,20 @@ void setVisible(GlTextureStore::Region* region, const VisibleBox& box) {
     region->visibleV1 = box.v1;
 }
 
-// Cropping pays for pictures of some size that are mostly margin.
-constexpr int kSmallestCropped = 64;
-constexpr double kMostKeptWhenCropped = 0.75;
-
 // Where a picture lies in its texture: the whole of it, or its crop.
 struct Placement {
     float u = 0, v = 0, width = 1, height = 1;
 };
 
-// Crops `image` (premultiplied: transparent texels are all zero) to `content`, its texels
-// that show, with one transparent texel around them where the picture had one, when that
-// saves enough; the picture's place in the cropped texture, else the whole of it.
-Placement cropToContent(Image& image, const PixelBox& content) {
-    const int width = image.width, height = image.height;
-    if (width < kSmallestCropped && height < kSmallestCropped) return {};
-    if (content.empty()) {
-        // Nothing shows: one transparent texel draws the same.
-        image.width = image.height = 1;
-        image.rgba.assign(4, 0);
-        image.rgba.shrink_to_fit();
-        return {};
-    }
-    // One transparent texel stays around what shows, for clamping to the edge to give.
-    const int left = std::max(0, content.left - 1);
-    const int top = std::max(0, content.top - 1);
-    const int right = std::min(width - 1, content.right + 1);
-    const int bottom = std::min(height - 1, content.bottom + 1);
-    const int croppedWidth = right - left + 1, croppedHeight = bottom - top + 1;
-    if (static_cast<double>(croppedWidth) * croppedHeight >
-        kMostKeptWhenCropped * static_cast<double>(width) * height)
-        return {};
-    std::vector<std::uint8_t> cropped(static_cast<size_t>(croppedWidth) * croppedHeight * 4);
-    for (int y = 0; y < croppedHeight; ++y)
-        std::memcpy(cropped.data() + static_cast<size_t>(y) * croppedWidth * 4,
-                    image.rgba.data() + (static_cast<size_t>(top + y) * width + left) * 4,
-                    static_cast<size_t>(croppedWidth) * 4);
-    image.rgba = std::move(cropped);
-    image.width = croppedWidth;
-    image.height = croppedHeight;
-    // u in the cropped texture = (u * width - left) / croppedWidth; v likewise.
-    return {-static_cast<float>(left) / static_cast<float>(croppedWidth),
-            -static_cast<float>(top) / static_cast<float>(croppedHeight),
-            static_cast<float>(width) / static_cast<float>(croppedWidth),
-            static_cast<float>(height) / static_cast<float>(croppedHeight)};
+// Where the whole picture lies in the texture of `prepared`'s pixels: beyond 0..1 for a crop,
+// whose transparent edge clamping repeats over the margin it replaces.
+Placement placementOf(const PreparedPixels& prepared) {
+    if (!prepared.cropped()) return {};
+    const auto croppedWidth = static_cast<float>(prepared.image.width);
+    const auto croppedHeight = static_cast<float>(prepared.image.height);
+    return {-static_cast<float>(prepared.left) / croppedWidth, -static_cast<float>(prepared.top) / croppedHeight,
+            static_cast<float>(prepared.pictureWidth) / croppedWidth,
+            static_cast<float>(prepared.pictureHeight) / croppedHeight};
 }
 
 // What a picture's `gpuData` holds: the GL name, where the picture lies in it, and the
@@ -140,9 +85,9 @@ struct GpuTexture {
     Placement placement;
     std::weak_ptr<GlTextureStore::Names> owner;
     // A picture's own texture: the visible part of the picture. An atlas page: that of
-    // each member, by its top-left pixel in the page.
+    // each member, by its index.
     VisibleBox visible;
-    std::map<std::pair<int, int>, VisibleBox> members;
+    std::vector<VisibleBox> members;
 
     ~GpuTexture() {
         auto names = owner.lock();
@@ -179,6 +124,8 @@ GlTextureStore::~GlTextureStore() {
 }
 
 unsigned GlTextureStore::textureFor(const Texture& texture, Region* region) {
+    // Pages are laid out once the pictures prefetched for them are decoded.
+    TextureCache::instance().settlePages();
     texture.noteUsed(TextureCache::instance().drawFrame());
     if (const auto& page = texture.atlasPage();
         page && page->width() <= maxTextureSize_ && page->height() <= maxTextureSize_) {
@@ -193,8 +140,8 @@ unsigned GlTextureStore::textureFor(const Texture& texture, Region* region) {
             *region = {place.origin.x / pageWidth, place.origin.y / pageHeight,
                        place.size.width / pageWidth, place.size.height / pageHeight};
             const auto& members = static_cast<GpuTexture*>(page->gpuData.get())->members;
-            auto found = members.find({static_cast<int>(place.origin.x), static_cast<int>(place.origin.y)});
-            if (found != members.end()) setVisible(region, found->second);
+            const auto member = static_cast<size_t>(texture.atlasMember());
+            if (member < members.size()) setVisible(region, members[member]);
         }
         return name;
     }
@@ -218,15 +165,14 @@ unsigned GlTextureStore::textureFor(const Texture& texture, Region* region) {
         texture.gpuData = gpu;
         return 0;
     }
-    Image image = texture.takePixelsForUpload();
-    if (image.empty() || image.width != width || image.height != height ||
+    PreparedPixels prepared = texture.takePixelsForUpload();
+    const Image& image = prepared.image;
+    if (image.empty() || prepared.pictureWidth != width || prepared.pictureHeight != height ||
         image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
         return 0;
     }
-    // One look at which pixels show serves both the visible part and the crop.
-    const PixelBox content = contentBox(image, 0, 0, width, height);
-    gpu->visible = visibleBox(content, width, height);
-    gpu->placement = cropToContent(image, content);
+    gpu->visible = visibleBox(prepared.content, width, height);
+    gpu->placement = placementOf(prepared);
     gpu->name = upload(image);
     if (region) place(region, *gpu);
     texture.gpuData = gpu;
@@ -243,15 +189,37 @@ unsigned GlTextureStore::pageTexture(const AtlasPage& page) {
     // Each member goes straight to its place in the page's texture: no page-sized picture
     // is put together, cleared and copied in memory first.
     gpu->name = textureOfSize(page.width(), page.height(), nullptr);
-    page.forEachMember([&](int x, int y, const Image& bordered) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bordered.width, bordered.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, bordered.rgba.data());
-        // The member lies inside its border, one pixel in.
-        const int width = bordered.width - 2, height = bordered.height - 2;
-        gpu->members[{x + 1, y + 1}] = visibleBox(contentBox(bordered, 1, 1, width, height), width, height);
+    gpu->members.resize(page.members().size());
+    page.forEachMember([&](int index, const Image& pixels, const PixelBox& shows, ImageSize picture) {
+        const AtlasPage::Member& member = page.members()[static_cast<size_t>(index)];
+        uploadWithBorder(member.x, member.y, pixels);
+        gpu->members[static_cast<size_t>(index)] = visibleBox(shows, picture.width, picture.height);
     });
     page.gpuData = gpu;
     return gpu->name;
+}
+
+void GlTextureStore::uploadWithBorder(int x, int y, const Image& pixels) {
+    const int w = pixels.width, h = pixels.height;
+    const size_t rowBytes = static_cast<size_t>(w) * 4;
+    const std::uint8_t* first = pixels.rgba.data();
+    const std::uint8_t* last = first + static_cast<size_t>(h - 1) * rowBytes;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    // The border repeats the edges: the first and last rows above and below, then the first
+    // and last columns (with the corners) left and right.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y - 1, w, 1, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y + h, w, 1, GL_RGBA, GL_UNSIGNED_BYTE, last);
+    std::vector<std::uint8_t> column(static_cast<size_t>(h + 2) * 4);
+    for (int side = 0; side < 2; ++side) {
+        const size_t offset = side == 0 ? 0 : rowBytes - 4;
+        for (int row = -1; row <= h; ++row) {
+            const int from = std::clamp(row, 0, h - 1);
+            std::memcpy(column.data() + static_cast<size_t>(row + 1) * 4,
+                        first + static_cast<size_t>(from) * rowBytes + offset, 4);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, side == 0 ? x - 1 : x + w, y - 1, 1, h + 2, GL_RGBA,
+                        GL_UNSIGNED_BYTE, column.data());
+    }
 }
 
 unsigned GlTextureStore::upload(const Image& image) {

@@ -12,10 +12,11 @@
 // recognises as not its own and replaces.
 //
 // A picture with wide fully transparent margins (the many full-window layers that show a
-// small part, an eye or a lip, in its place) is uploaded cropped to what it shows, with
-// one transparent texel left around it: its region then reaches beyond 0..1, and clamping
-// to that transparent edge draws every texel outside the crop exactly as the margin it
-// replaces (transparent, which changes nothing in either blend mode).
+// small part, an eye or a lip, in its place) comes cropped to what it shows, with one
+// transparent texel left around it (prepared_pixels.hpp, mostly in the decode pool): its
+// region then reaches beyond 0..1, and clamping to that transparent edge (or, in an atlas
+// page, the member's repeated border) draws every texel outside the crop exactly as the
+// margin it replaces (transparent, which changes nothing in either blend mode).
 //
 // Implemented: 8-bit RGBA, linear filtering, clamp to edge, no mipmaps (so pictures of any
 // size work on GLES2 and WebGL 1). Needs: a current GLES2 context for every call and for
@@ -85,6 +86,9 @@ private:
     // A GL texture of that size, bound, holding `pixels` (premultiplied RGBA) or, with
     // none, whatever it held: a spare of that size, else a new one.
     unsigned textureOfSize(int width, int height, const void* pixels);
+    // Into the bound texture: `pixels` with its top-left at (x, y), its edge pixels
+    // repeated one pixel outwards around it (an atlas member's border).
+    void uploadWithBorder(int x, int y, const Image& pixels);
 
     std::shared_ptr<Names> names_;
     int maxTextureSize_ = 0;

@@ -8,52 +8,50 @@
 #include "engine/resources/texture.hpp"
 
 namespace cradle {
-namespace {
 
-// Copies `picture` into `bordered` (two pixels wider and taller) at (1, 1) and repeats its
-// edge pixels one pixel outwards.
-Image withBorder(const Image& picture) {
-    const int w = picture.width, h = picture.height;
-    Image bordered;
-    bordered.width = w + 2;
-    bordered.height = h + 2;
-    bordered.rgba.resize(static_cast<size_t>(bordered.width) * bordered.height * 4);
-    auto borderedPixel = [&](int px, int py) {
-        return bordered.rgba.data() + (static_cast<size_t>(py) * bordered.width + px) * 4;
-    };
-    for (int row = 0; row < bordered.height; ++row) {
-        const int from = std::clamp(row - 1, 0, h - 1);
-        const std::uint8_t* source = picture.rgba.data() + static_cast<size_t>(from) * w * 4;
-        std::memcpy(borderedPixel(1, row), source, static_cast<size_t>(w) * 4);
-        std::memcpy(borderedPixel(0, row), source, 4);
-        std::memcpy(borderedPixel(w + 1, row), source + static_cast<size_t>(w - 1) * 4, 4);
+void copyWithBorder(std::uint8_t* page, int pageWidth, int x, int y, const Image& pixels) {
+    const int w = pixels.width, h = pixels.height;
+    for (int row = -1; row <= h; ++row) {
+        const int from = std::clamp(row, 0, h - 1);
+        const std::uint8_t* source = pixels.rgba.data() + static_cast<size_t>(from) * w * 4;
+        std::uint8_t* target = page + (static_cast<size_t>(y + row) * pageWidth + x) * 4;
+        std::memcpy(target, source, static_cast<size_t>(w) * 4);
+        std::memcpy(target - 4, source, 4);
+        std::memcpy(target + static_cast<size_t>(w) * 4, source + static_cast<size_t>(w - 1) * 4, 4);
     }
-    return bordered;
 }
 
-}  // namespace
-
 void AtlasPage::forEachMember(
-    const std::function<void(int x, int y, const Image& bordered)>& place) const {
-    for (const Member& member : members_) {
-        std::optional<Image> picture;
+    const std::function<void(int member, const Image& pixels, const PixelBox& shows, ImageSize picture)>&
+        place) const {
+    for (size_t index = 0; index < members_.size(); ++index) {
+        const Member& member = members_[index];
+        std::optional<PreparedPixels> prepared;
         if (auto texture = member.texture.lock()) {
-            picture = texture->takePixelsForPage();
+            prepared = texture->takePixelsForPage();
         } else if (auto bytes = resources::read(member.name)) {
             // The member has gone but the page lives on: its file, decoded again.
-            picture = decodePngCounted(member.name, *bytes);
-            if (picture) premultiplyInPlace(*picture);
+            if (auto image = decodePngCounted(member.name, *bytes)) prepared = preparePixels(std::move(*image));
         }
-        if (!picture || picture->width != member.width || picture->height != member.height) {
+        const int memberIndex = static_cast<int>(index);
+        if (!prepared || prepared->image.empty()) {
             // Transparent, as on a page that starts empty: a GPU page starts undefined.
             Image clear;
-            clear.width = member.width + 2;
-            clear.height = member.height + 2;
+            clear.width = member.width;
+            clear.height = member.height;
             clear.rgba.assign(static_cast<size_t>(clear.width) * clear.height * 4, 0);
-            place(member.x - 1, member.y - 1, clear);
+            place(memberIndex, clear, PixelBox{}, ImageSize{});
             continue;
         }
-        place(member.x - 1, member.y - 1, withBorder(*picture));
+        const ImageSize picture{prepared->pictureWidth, prepared->pictureHeight};
+        if (prepared->left == member.left && prepared->top == member.top &&
+            prepared->image.width == member.width && prepared->image.height == member.height) {
+            place(memberIndex, prepared->image, prepared->content, picture);
+        } else {
+            // Laid out whole before it was decoded, or as another crop: the member's part.
+            place(memberIndex, regionOf(*prepared, member.left, member.top, member.width, member.height),
+                  prepared->content, picture);
+        }
     }
 }
 
@@ -62,33 +60,34 @@ Image AtlasPage::compose() const {
     page.width = width_;
     page.height = height_;
     page.rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
-    forEachMember([&](int x, int y, const Image& bordered) {
-        const size_t rowBytes = static_cast<size_t>(bordered.width) * 4;
-        for (int row = 0; row < bordered.height; ++row)
-            std::memcpy(page.rgba.data() + (static_cast<size_t>(y + row) * width_ + x) * 4,
-                        bordered.rgba.data() + static_cast<size_t>(row) * rowBytes, rowBytes);
+    forEachMember([&](int index, const Image& pixels, const PixelBox&, ImageSize) {
+        const Member& member = members_[static_cast<size_t>(index)];
+        copyWithBorder(page.rgba.data(), width_, member.x, member.y, pixels);
     });
     return page;
 }
 
 std::vector<std::shared_ptr<AtlasPage>> packIntoPages(const std::vector<Ref<Texture>>& textures) {
-    std::vector<Ref<Texture>> candidates;
+    struct Candidate {
+        Ref<Texture> texture;
+        ImageSize size;  // what goes into the page: the picture, or its crop
+    };
+    std::vector<Candidate> candidates;
     for (const auto& texture : textures) {
         if (!texture->canJoinAtlas()) continue;
-        Size size = texture->pixelSize();
-        if (size.width > kAtlasLargestPicture || size.height > kAtlasLargestPicture ||
-            size.width * size.height > kAtlasLargestArea)
+        ImageSize size = texture->packedSize();
+        if (size.width <= 0 || size.height <= 0 || size.width > kAtlasLargestPicture ||
+            size.height > kAtlasLargestPicture || size.width * size.height > kAtlasLargestArea)
             continue;
-        candidates.push_back(texture);
+        candidates.push_back({texture, size});
     }
     std::vector<std::shared_ptr<AtlasPage>> pages;
     if (candidates.size() < 2) return pages;
     // Tallest first, so shelves waste little; by name among equals, so the layout is the
     // same on every run.
-    std::sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) {
-        if (a->pixelSize().height != b->pixelSize().height)
-            return a->pixelSize().height > b->pixelSize().height;
-        return a->name() < b->name();
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+        if (a.size.height != b.size.height) return a.size.height > b.size.height;
+        return a.texture->name() < b.texture->name();
     });
 
     std::shared_ptr<AtlasPage> page;
@@ -97,9 +96,9 @@ std::vector<std::shared_ptr<AtlasPage>> packIntoPages(const std::vector<Ref<Text
         if (page && page->members_.size() >= 2) pages.push_back(page);
         page.reset();
     };
-    for (const auto& texture : candidates) {
-        const int w = static_cast<int>(texture->pixelSize().width) + 2;
-        const int h = static_cast<int>(texture->pixelSize().height) + 2;
+    for (const auto& [texture, size] : candidates) {
+        const int w = size.width + 2;
+        const int h = size.height + 2;
         if (page && shelfX + w > kAtlasPageSize) {
             shelfY += shelfHeight;
             shelfX = 0;
@@ -111,7 +110,12 @@ std::vector<std::shared_ptr<AtlasPage>> packIntoPages(const std::vector<Ref<Text
             page->width_ = kAtlasPageSize;
             shelfX = shelfY = shelfHeight = 0;
         }
-        page->members_.push_back({texture->fileName(), texture, shelfX + 1, shelfY + 1, w - 2, h - 2});
+        // Where the crop lies in the picture, when only its crop goes in.
+        int left = 0, top = 0;
+        if (size.width != static_cast<int>(texture->pixelSize().width) ||
+            size.height != static_cast<int>(texture->pixelSize().height))
+            texture->cropOrigin(&left, &top);
+        page->members_.push_back({texture->fileName(), texture, shelfX + 1, shelfY + 1, w - 2, h - 2, left, top});
         shelfX += w;
         shelfHeight = std::max(shelfHeight, h);
         page->height_ = std::max(page->height_, shelfY + shelfHeight);
@@ -123,9 +127,14 @@ std::vector<std::shared_ptr<AtlasPage>> packIntoPages(const std::vector<Ref<Text
         for (const auto& member : made->members_) used = std::max(used, member.x + member.width + 1);
         made->width_ = used;
     }
-    for (const auto& made : pages)
-        for (const auto& member : made->members_)
-            if (auto texture = member.texture.lock()) texture->joinAtlas(made, member.x, member.y);
+    for (const auto& made : pages) {
+        for (size_t index = 0; index < made->members_.size(); ++index) {
+            const auto& member = made->members_[index];
+            if (auto texture = member.texture.lock())
+                texture->joinAtlas(made, static_cast<int>(index), member.x - member.left,
+                                   member.y - member.top);
+        }
+    }
     return pages;
 }
 

@@ -44,36 +44,19 @@ int decodeCountOf(const std::string& name) {
     return found == counts.byName.end() ? 0 : found->second;
 }
 
-void premultiplyInPlace(Image& image) {
-    std::uint8_t* p = image.rgba.data();
-    const std::size_t size = image.rgba.size() & ~std::size_t{3};
-    for (std::size_t i = 0; i < size; i += 4) {
-        unsigned alpha = p[i + 3];
-        if (alpha == 255) continue;
-        // Most pictures are mostly transparent margin: its colours all round to 0.
-        if (alpha == 0) {
-            std::memset(p + i, 0, 3);
-            continue;
-        }
-        for (std::size_t c = 0; c < 3; ++c)
-            p[i + c] = static_cast<std::uint8_t>((p[i + c] * alpha + 127) / 255);
-    }
-}
-
 bool DecodeJob::runIfQueued() {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (state_ != State::Queued) return false;
         state_ = State::Running;
     }
-    std::optional<Image> image;
+    std::optional<PreparedPixels> prepared;
     if (!cancelled_.load(std::memory_order_relaxed)) {
-        image = decodePngCounted(name_, *bytes_);
-        if (image) premultiplyInPlace(*image);
+        if (auto image = decodePngCounted(name_, *bytes_)) prepared = preparePixels(std::move(*image));
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        result_ = std::move(image);
+        result_ = std::move(prepared);
         state_ = State::Done;
         bytes_.reset();
     }
@@ -81,7 +64,7 @@ bool DecodeJob::runIfQueued() {
     return true;
 }
 
-std::optional<Image> DecodeJob::collect() {
+std::optional<PreparedPixels> DecodeJob::collect() {
     runIfQueued();
     std::unique_lock<std::mutex> lock(mutex_);
     done_.wait(lock, [this] { return state_ == State::Done; });

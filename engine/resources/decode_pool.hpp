@@ -2,7 +2,9 @@
 //
 // A screen's pictures are decoded in parallel as soon as the screen is built, so the first
 // frame finds them ready instead of decoding them one after another on the render thread.
-// The workers see only a job: the file's bytes in, the decoded (premultiplied) pixels out.
+// The workers see only a job: the file's bytes in, the pixels made ready for the GPU out
+// (premultiplied, and cropped where the picture is mostly transparent margin: see
+// prepared_pixels.hpp), so the render thread only has to upload them.
 // No engine object is touched off the main thread; the texture that asked collects the
 // result on the main thread when it is first drawn, and reports a broken picture then, at
 // the same moment as without the pool.
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "engine/resources/image.hpp"
+#include "engine/resources/prepared_pixels.hpp"
 
 namespace cradle {
 
@@ -34,9 +37,9 @@ public:
         : name_(std::move(name)), bytes_(std::move(bytes)) {}
 
     // Decodes now on this thread unless a worker has already started or finished; then
-    // waits for it. The pixels (premultiplied by alpha), or nothing when the picture is
+    // waits for it. The pixels made ready for the GPU, or nothing when the picture is
     // broken. Once only: the result is handed over.
-    std::optional<Image> collect();
+    std::optional<PreparedPixels> collect();
     // The texture went: a worker that has not started skips the job.
     void cancel() { cancelled_.store(true, std::memory_order_relaxed); }
     bool finished() const;
@@ -53,7 +56,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable done_;
     State state_ = State::Queued;
-    std::optional<Image> result_;
+    std::optional<PreparedPixels> result_;
 };
 
 class DecodePool {
@@ -80,9 +83,6 @@ private:
     std::vector<std::thread> workers_;
     bool stopping_ = false;
 };
-
-// Premultiplies 8-bit RGBA pixels by their alpha, in place (rounded to nearest).
-void premultiplyInPlace(Image& image);
 
 // Decodes the PNG file `name` from its bytes, counting the decode (any thread).
 std::optional<Image> decodePngCounted(const std::string& name,

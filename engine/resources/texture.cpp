@@ -121,7 +121,7 @@ bool Texture::reportIfBroken() const {
     return broken_;
 }
 
-std::optional<Image> Texture::decodeNow(bool premultiply, bool report) const {
+std::optional<Image> Texture::decodeNow(bool report) const {
     if (!fromFile_ || broken_) return std::nullopt;
     auto bytes = fileBytes_;
     if (!bytes) {
@@ -138,72 +138,95 @@ std::optional<Image> Texture::decodeNow(bool premultiply, bool report) const {
         noteBroken(report);
         return std::nullopt;
     }
-    if (premultiply) premultiplyInPlace(*image);
     return image;
 }
 
 const Image& Texture::pixels() const {
     reportIfBroken();
     if (decoded_ && (!fromFile_ || !image_.empty() || broken_)) return image_;
+    // The pool's pixels are premultiplied and maybe cropped; straight, whole ones are wanted
+    // here.
     if (job_) {
-        // The pool's pixels are premultiplied; straight ones are wanted here.
         job_->cancel();
         job_.reset();
     }
-    auto image = decodeNow(false);
+    prepared_.reset();
+    auto image = decodeNow();
     if (image) image_ = std::move(*image);
     decoded_ = true;
     return image_;
 }
 
-Image Texture::takePixelsForUpload() const {
-    if (!fromFile_) {
-        Image copy = image_;
-        premultiplyInPlace(copy);
-        return copy;
-    }
-    auto image = takePremultiplied(true);
-    return image ? std::move(*image) : Image();
+namespace {
+
+// Pixels in memory, prepared like decoded ones; the picture keeps its own.
+PreparedPixels preparedCopy(const Image& image) { return preparePixels(image); }
+
+}  // namespace
+
+PreparedPixels Texture::takePixelsForUpload() const {
+    if (!fromFile_) return preparedCopy(image_);
+    auto prepared = takePrepared(true);
+    return prepared ? std::move(*prepared) : PreparedPixels();
 }
 
-std::optional<Image> Texture::takePixelsForPage() const { return takePremultiplied(false); }
+std::optional<PreparedPixels> Texture::takePixelsForPage() const { return takePrepared(false); }
 
-std::optional<Image> Texture::takePremultiplied(bool report) const {
-    if (!fromFile_) {
-        Image copy = image_;
-        premultiplyInPlace(copy);
-        return copy;
-    }
-    std::optional<Image> image;
-    if (job_) {
-        auto job = std::move(job_);
-        image = job->collect();
-        if (!image) noteBroken(report);
-    } else if (!image_.empty()) {
-        image = std::move(image_);
-        premultiplyInPlace(*image);
-    } else {
-        image = decodeNow(true, report);
-    }
-    image_ = Image();
+void Texture::finishPrefetch() const {
+    if (!job_) return;
+    auto job = std::move(job_);
+    prepared_ = job->collect();
+    if (!prepared_) noteBroken(false);
     decoded_ = true;
     // Decoded once, the file's bytes are not needed again unless the GPU copy is lost.
     fileBytes_.reset();
-    return image;
+}
+
+ImageSize Texture::packedSize() const {
+    if (prepared_) return {prepared_->image.width, prepared_->image.height};
+    Size pixels = pixelSize();
+    return {static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
+}
+
+void Texture::cropOrigin(int* left, int* top) const {
+    *left = prepared_ ? prepared_->left : 0;
+    *top = prepared_ ? prepared_->top : 0;
+}
+
+std::optional<PreparedPixels> Texture::takePrepared(bool report) const {
+    if (!fromFile_) return preparedCopy(image_);
+    finishPrefetch();
+    std::optional<PreparedPixels> prepared;
+    if (prepared_) {
+        prepared = std::move(prepared_);
+        prepared_.reset();
+    } else if (broken_) {
+        // Found broken by the pool: reported now, as it is drawn.
+        if (report) reportIfBroken();
+    } else if (!image_.empty()) {
+        prepared = preparePixels(std::move(image_));
+    } else if (auto image = decodeNow(report)) {
+        prepared = preparePixels(std::move(*image));
+    }
+    image_ = Image();
+    decoded_ = true;
+    fileBytes_.reset();
+    return prepared;
 }
 
 bool Texture::canJoinAtlas() const {
     return fromFile_ && !broken_ && !empty() && !gpuData && !atlas_;
 }
 
-void Texture::joinAtlas(const std::shared_ptr<AtlasPage>& page, int x, int y) const {
+void Texture::joinAtlas(const std::shared_ptr<AtlasPage>& page, int member, int x, int y) const {
     atlas_ = page;
+    atlasMember_ = member;
     Size pixels = pixelSize();
     atlasRect_ = Rect(static_cast<float>(x), static_cast<float>(y), pixels.width, pixels.height);
 }
 
 void Texture::prefetch() const {
-    if (!fromFile_ || broken_ || job_ || gpuData || !image_.empty() || !fileBytes_) return;
+    if (!fromFile_ || broken_ || job_ || prepared_ || gpuData || !image_.empty() || !fileBytes_) return;
     job_ = DecodePool::instance().submit(fileName_, fileBytes_);
     // Decoded ahead for a draw to come: not idle until it has had its time.
     noteUsed(TextureCache::instance().drawFrame());
@@ -225,6 +248,7 @@ void Texture::releaseIfIdle(std::uint64_t frame, std::uint64_t idleFrames) const
         job_->cancel();
         job_.reset();
     }
+    prepared_.reset();
 }
 
 bool Texture::reusable() const { return fromFile_ && !broken_ && !empty(); }
@@ -267,6 +291,7 @@ void TextureCache::setContentScale(float scale) {
     if (pictureScale == pictureScale_) return;
     pictureScale_ = pictureScale;
     textures_.clear();
+    unsettled_.clear();
     releaseKept();
 }
 
@@ -296,6 +321,8 @@ void TextureCache::purgeAll() {
     // What an earlier purge kept and was not taken back since is held to the budget now;
     // this purge's pictures wait for the next screen's build.
     trimKept(keptBudget_);
+    // A screen built and purged before a frame drew it is not packed.
+    unsettled_.clear();
     ++purges_;
     for (auto& [name, texture] : textures_) {
         if (!texture->reusable()) continue;
@@ -378,6 +405,7 @@ void TextureCache::trimKept(std::size_t budget) {
 }
 
 void TextureCache::beginDrawFrame() {
+    settlePages();
     ++drawFrame_;
     if (drawFrame_ % kIdleSweepFrames != 0) return;
     for (const auto& [name, texture] : textures_) texture->releaseIfIdle(drawFrame_, idleFrames_);
@@ -395,7 +423,15 @@ void TextureCache::prefetch() {
         return a->name() < b->name();
     });
     for (const auto& texture : screen) texture->prefetch();
-    if (packsAtlases_) packIntoPages(screen);
+    if (packsAtlases_) unsettled_.insert(unsettled_.end(), screen.begin(), screen.end());
+}
+
+void TextureCache::settlePages() {
+    if (unsettled_.empty()) return;
+    std::vector<Ref<Texture>> screen = std::move(unsettled_);
+    unsettled_.clear();
+    for (const auto& texture : screen) texture->finishPrefetch();
+    packIntoPages(screen);
 }
 
 }  // namespace cradle

@@ -28,10 +28,12 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/resources/image.hpp"
+#include "engine/resources/prepared_pixels.hpp"
 #include "engine/resources/resources.hpp"
 
 namespace cradle {
@@ -75,31 +77,44 @@ public:
     // True once the pixels have been decoded (or were given).
     bool pixelsDecoded() const { return decoded_; }
 
-    // For the renderer: the pixels premultiplied by alpha, ready to upload. A picture from a
-    // file hands them over and keeps none (a prefetched one takes them from the pool); one
-    // made from pixels in memory gives a premultiplied copy. Empty when broken.
-    Image takePixelsForUpload() const;
+    // For the renderer: the pixels made ready to upload (premultiplied by alpha, cropped
+    // when mostly transparent margin: prepared_pixels.hpp). A picture from a file hands them
+    // over and keeps none (a prefetched one takes them from the pool); one made from pixels
+    // in memory gives a prepared copy. An empty image when broken.
+    PreparedPixels takePixelsForUpload() const;
     // Starts decoding in the decode pool, unless the pixels are at hand, being decoded, or
     // already on the GPU.
     void prefetch() const;
     bool isPrefetching() const { return job_ != nullptr; }
+    // Waits for a decode started by `prefetch` and keeps its result at hand (a broken
+    // picture is noted, and reported when it is drawn).
+    void finishPrefetch() const;
     // True while decoded pixels (or a decode under way) are held in memory.
-    bool holdsPixels() const { return job_ != nullptr || !image_.empty(); }
+    bool holdsPixels() const { return job_ != nullptr || !image_.empty() || prepared_.has_value(); }
+    // The size in pixels a page must give the picture: its crop's once decoded ahead and
+    // cropped, else its whole size.
+    ImageSize packedSize() const;
+    // Where the crop of `packedSize` lies in the picture (0, 0 when it is whole).
+    void cropOrigin(int* left, int* top) const;
 
     // --- atlas pages (engine/resources/atlas.hpp) --------------------------------------
-    // The page this picture is drawn from (none: a texture of its own), and its place there
-    // in the page's pixels (origin top-left).
+    // The page this picture is drawn from (none: a texture of its own), and the whole
+    // picture's place there in the page's pixels (origin top-left; of a cropped member only
+    // the crop is in the page).
     const std::shared_ptr<AtlasPage>& atlasPage() const { return atlas_; }
     Rect atlasRect() const { return atlasRect_; }
     // A picture from a file, sound so far, not drawn yet and in no page.
     bool canJoinAtlas() const;
-    // For the page: the pixels premultiplied, handed over like `takePixelsForUpload`, but a
+    // For the page: the pixels made ready, handed over like `takePixelsForUpload`, but a
     // broken picture is reported only when it is drawn itself (`reportIfBroken`).
-    std::optional<Image> takePixelsForPage() const;
+    std::optional<PreparedPixels> takePixelsForPage() const;
     // True (after reporting it once) when the picture turned out broken.
     bool reportIfBroken() const;
-    // Called by `packIntoPages`: the picture is drawn from `page`, its top-left at (x, y).
-    void joinAtlas(const std::shared_ptr<AtlasPage>& page, int x, int y) const;
+    // Called by `packIntoPages`: the picture is drawn from `page`, where it is member
+    // `member`; the whole picture's top-left lies at (x, y) in the page's pixels (outside
+    // the page, or left of and above the member's place, when only its crop is there).
+    void joinAtlas(const std::shared_ptr<AtlasPage>& page, int member, int x, int y) const;
+    int atlasMember() const { return atlasMember_; }
 
     // Loaded from a file that could be read and whose pixels, if decoded, were sound: such
     // a picture may be kept for a later screen.
@@ -134,11 +149,11 @@ protected:
     Texture();
 
 private:
-    // Decodes the file (re-reading it when its bytes were let go) on this thread;
-    // premultiplied or straight. A broken picture is reported once (or, unless `report`,
-    // noted for `reportIfBroken`).
-    std::optional<Image> decodeNow(bool premultiply, bool report = true) const;
-    std::optional<Image> takePremultiplied(bool report) const;
+    // Decodes the file (re-reading it when its bytes were let go) on this thread, straight
+    // alpha. A broken picture is reported once (or, unless `report`, noted for
+    // `reportIfBroken`).
+    std::optional<Image> decodeNow(bool report = true) const;
+    std::optional<PreparedPixels> takePrepared(bool report) const;
     void noteBroken(bool report = true) const;
 
     std::string name_;
@@ -150,11 +165,14 @@ private:
     mutable std::shared_ptr<const std::vector<std::uint8_t>> fileBytes_;
     mutable std::shared_ptr<DecodeJob> job_;
     mutable Image image_;
+    // Pixels decoded ahead and collected from the pool, waiting to be uploaded.
+    mutable std::optional<PreparedPixels> prepared_;
     mutable bool decoded_ = false;
     mutable bool broken_ = false;
     mutable bool brokenUnreported_ = false;
     mutable std::shared_ptr<AtlasPage> atlas_;
     mutable Rect atlasRect_;
+    mutable int atlasMember_ = -1;
     mutable std::uint64_t lastUsed_ = 0;
     std::uint64_t id_;
 };
@@ -224,16 +242,23 @@ public:
     // nothing unless something that draws has asked for it (`addDrawer`).
     void prefetch();
     // Renderers say that they exist: prefetching pays only where pictures are drawn. The
-    // small pictures of a prefetched screen are also packed into atlas pages.
+    // small pictures of a prefetched screen are also packed into atlas pages: once they are
+    // decoded (`settlePages`, before the next frame is drawn), so that pictures which are
+    // mostly margin are packed by the size of their crops.
     void addDrawer() { ++drawers_; }
     void removeDrawer() {
         if (drawers_ > 0) --drawers_;
     }
     bool prefetches() const { return drawers_ > 0; }
     void setPacksAtlases(bool packs) { packsAtlases_ = packs; }
+    // Waits for the pictures prefetched since the last call and packs the small ones (their
+    // crops, if cropped) into pages. Called when a frame is about to be drawn
+    // (`beginDrawFrame`) and by the renderer before it looks up a picture's page.
+    void settlePages();
 
     // --- pictures a screen stopped drawing --------------------------------------------
-    // Renderers call this at the start of every frame they draw. Every `kIdleSweepFrames`
+    // Renderers call this at the start of every frame they draw (it settles the pages of
+    // pictures prefetched since the last frame first). Every `kIdleSweepFrames`
     // frames the cached pictures not drawn for `idleFrames()` frames give up their GPU
     // copies and undrawn decoded pixels (`Texture::releaseIfIdle`); kept pictures are
     // left as they are, for the screen that takes them back.
@@ -268,6 +293,8 @@ private:
     std::uint64_t idleFrames_ = kIdleDrawFrames;
     int drawers_ = 0;
     bool packsAtlases_ = true;
+    // Prefetched and not yet packed (`settlePages`).
+    std::vector<Ref<Texture>> unsettled_;
     float contentScale_ = 1;
     int pictureScale_ = 1;
     int largestDrawableSide_ = kLargestPictureSide;

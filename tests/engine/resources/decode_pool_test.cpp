@@ -24,12 +24,11 @@ std::shared_ptr<const std::vector<std::uint8_t>> bytesOf(const std::string& name
     return std::make_shared<const std::vector<std::uint8_t>>(bytes.value_or(std::vector<std::uint8_t>{}));
 }
 
+// Straight alpha, as the decoder gives it.
 Image decodedOnThisThread(const std::vector<std::uint8_t>& bytes) {
     auto image = decodePng(bytes);
     EXPECT_TRUE(image);
-    if (!image) return {};
-    premultiplyInPlace(*image);
-    return *image;
+    return image ? *image : Image{};
 }
 
 struct Picture {
@@ -61,12 +60,15 @@ TEST_F(DecodePoolTest, PicturesDecodedOnTheWorkersMatchThoseDecodedOnTheMainThre
     // Collected in the reverse order, so some are still queued and some long finished.
     for (size_t i = jobs.size(); i-- > 0;) {
         SCOPED_TRACE(pictures[i].name);
-        auto image = jobs[i]->collect();
-        ASSERT_TRUE(image);
-        Image expected = decodedOnThisThread(*pictures[i].bytes);
-        EXPECT_EQ(image->width, expected.width);
-        EXPECT_EQ(image->height, expected.height);
-        EXPECT_EQ(image->rgba, expected.rgba);
+        auto prepared = jobs[i]->collect();
+        ASSERT_TRUE(prepared);
+        PreparedPixels expected = preparePixels(decodedOnThisThread(*pictures[i].bytes));
+        EXPECT_EQ(prepared->image.width, expected.image.width);
+        EXPECT_EQ(prepared->image.height, expected.image.height);
+        EXPECT_EQ(prepared->image.rgba, expected.image.rgba);
+        EXPECT_EQ(prepared->left, expected.left);
+        EXPECT_EQ(prepared->top, expected.top);
+        EXPECT_EQ(prepared->content, expected.content);
         EXPECT_TRUE(jobs[i]->finished());
     }
     for (const auto& picture : pictures)

@@ -203,7 +203,7 @@ TEST_F(HighResolutionTest, ThePoolDecodesTheHighResolutionFile) {
     const int oneXBefore = Texture::decodeCount("pic.png");
     texture->prefetch();
     ASSERT_TRUE(texture->isPrefetching());
-    Image upload = texture->takePixelsForUpload();
+    Image upload = texture->takePixelsForUpload().image;
     EXPECT_EQ(upload.width, 4);
     EXPECT_EQ(upload.height, 4);
     EXPECT_EQ(Texture::decodeCount("pic@2x.png"), before + 1);

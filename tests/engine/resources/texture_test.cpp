@@ -178,7 +178,7 @@ TEST_F(TextureTest, PrefetchingWaitsForADrawerAndHandsThePoolsPixelsToTheUpload)
     cache.removeDrawer();
     EXPECT_TRUE(texture->isPrefetching());
     EXPECT_TRUE(texture->holdsPixels());
-    Image uploaded = texture->takePixelsForUpload();
+    Image uploaded = texture->takePixelsForUpload().image;
     EXPECT_FALSE(texture->holdsPixels());
     EXPECT_EQ(Texture::decodeCount("ahead.png"), 1);
     ASSERT_EQ(uploaded.width, 6);
