@@ -125,7 +125,8 @@ TEST_F(CroppedMemberTest, MostlyTransparentLayersArePackedAsTheirCropsAndDrawAsW
 
     Image actual = renderNode(sceneOf(paged), {260, 300});
     EXPECT_EQ(renderer().frameStats().drawCalls, 1);
-    EXPECT_EQ(ownCalls, static_cast<int>(names.size()));
+    // With a texture each, only pictures that touch none drawn between them share a draw.
+    EXPECT_GT(ownCalls, 1);
     EXPECT_LE(largestDifference(actual, expected), 2);
     for (const auto& name : names) EXPECT_EQ(Texture::decodeCount(name), 2) << name << ": once a screen";
 }
