@@ -282,8 +282,7 @@ void GlRenderer::drawQuad(const Texture& texture, const Quad& quad, BlendMode bl
     if (!clipToVisible(shown, region)) return;
     // The box around the quad. A corner that is not a number could be anywhere: its quad
     // is taken to cover everything.
-    float box[4] = {shown.corners[0].x, shown.corners[0].y, shown.corners[0].x,
-                    shown.corners[0].y};
+    Box box{shown.corners[0].x, shown.corners[0].y, shown.corners[0].x, shown.corners[0].y};
     bool finite = true;
     for (const Vec2& corner : shown.corners) {
         finite = finite && std::isfinite(corner.x) && std::isfinite(corner.y);
@@ -314,37 +313,39 @@ void GlRenderer::drawQuad(const Texture& texture, const Quad& quad, BlendMode bl
                                   region.v + shown.uv[corner].y * region.height, c.r, c.g, c.b,
                                   c.a});
     }
-    batch.minX = std::min(batch.minX, box[0]);
-    batch.minY = std::min(batch.minY, box[1]);
-    batch.maxX = std::max(batch.maxX, box[2]);
-    batch.maxY = std::max(batch.maxY, box[3]);
+    batch.boxes.push_back(box);
+    Box& bounds = batch.bounds;
+    bounds = {std::min(bounds[0], box[0]), std::min(bounds[1], box[1]),
+              std::max(bounds[2], box[2]), std::max(bounds[3], box[3])};
     ++pendingQuads_;
 }
 
-GlRenderer::Batch& GlRenderer::batchFor(unsigned texture, BlendMode blend, const float box[4]) {
+GlRenderer::Batch& GlRenderer::batchFor(unsigned texture, BlendMode blend, const Box& box) {
     // No batch may outgrow the index buffer (16-bit indices): past that many quads waiting,
     // they are submitted first.
     if (pendingQuads_ >= kMaxBatchQuads) flush();
-    // Moving the quad back past a batch that covers none of its pixels changes no pixel:
-    // each pixel still blends the same sources in the same order. Boxes closer than a pixel
+    // Moving the quad back past quads that cover none of its pixels changes no pixel: each
+    // pixel still blends the same sources in the same order. Boxes closer than a pixel
     // count as overlapping, for the rasteriser's rounding of the corners.
     float margin = windowPoints_.width / static_cast<float>(pixelWidth_);
+    auto overlaps = [&](const Box& other) {
+        return box[0] < other[2] + margin && other[0] < box[2] + margin &&
+               box[1] < other[3] + margin && other[1] < box[3] + margin;
+    };
     for (int i = pendingBatches_ - 1; i >= 0; --i) {
         Batch& batch = batches_[static_cast<size_t>(i)];
         if (batch.texture == texture && batch.blend == blend) return batch;
-        bool overlaps = box[0] < batch.maxX + margin && batch.minX < box[2] + margin &&
-                        box[1] < batch.maxY + margin && batch.minY < box[3] + margin;
-        if (overlaps) break;
+        if (overlaps(batch.bounds) &&
+            std::any_of(batch.boxes.begin(), batch.boxes.end(), overlaps))
+            break;
     }
     if (batches_.size() <= static_cast<size_t>(pendingBatches_)) batches_.emplace_back();
     Batch& batch = batches_[static_cast<size_t>(pendingBatches_++)];
     batch.texture = texture;
     batch.blend = blend;
     batch.vertices.clear();
-    batch.minX = box[0];
-    batch.minY = box[1];
-    batch.maxX = box[2];
-    batch.maxY = box[3];
+    batch.boxes.clear();
+    batch.bounds = box;
     return batch;
 }
 

@@ -24,6 +24,7 @@
 // pictures do.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -90,17 +91,20 @@ private:
     };
     enum class Layout { None, Quads, Grid };
 
-    // Quads waiting to be submitted that share a picture and a blend mode, and the box (in
-    // window points) around every pixel they may cover.
+    // A box in window points: minX, minY, maxX, maxY.
+    using Box = std::array<float, 4>;
+    // Quads waiting to be submitted that share a picture and a blend mode, the box around
+    // every pixel each of them may cover, and the box around all of those.
     struct Batch {
         unsigned texture = 0;
         BlendMode blend = BlendMode::Normal;
         std::vector<Vertex> vertices;
-        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        std::vector<Box> boxes;
+        Box bounds{};
     };
-    // The batch a quad covering `box` (minX, minY, maxX, maxY) joins: the latest one of its
-    // picture and blend mode that no later batch overlaps it past, or a new one.
-    Batch& batchFor(unsigned texture, BlendMode blend, const float box[4]);
+    // The batch a quad covering `box` joins: the latest one of its picture and blend mode
+    // with no quad of a later batch overlapping it, or a new one.
+    Batch& batchFor(unsigned texture, BlendMode blend, const Box& box);
     // Submits the batches waiting, in order.
     void flush();
     void useLayout(Layout layout);
