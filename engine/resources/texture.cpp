@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/core/allocator.hpp"
 #include "engine/core/log.hpp"
 #include "engine/resources/atlas.hpp"
 #include "engine/resources/decode_pool.hpp"
@@ -407,6 +408,10 @@ void TextureCache::trimKept(std::size_t budget) {
 void TextureCache::beginDrawFrame() {
     settlePages();
     ++drawFrame_;
+    if (releaseAtFrame_ != 0 && drawFrame_ >= releaseAtFrame_) {
+        releaseAtFrame_ = 0;
+        memory::releaseFreeMemory();
+    }
     if (drawFrame_ % kIdleSweepFrames != 0) return;
     for (const auto& [name, texture] : textures_) texture->releaseIfIdle(drawFrame_, idleFrames_);
 }
@@ -432,6 +437,10 @@ void TextureCache::settlePages() {
     unsettled_.clear();
     for (const auto& texture : screen) texture->finishPrefetch();
     packIntoPages(screen);
+    // The picture buffers of the screens before stay in the heap for the next decodes; they
+    // go back to the system once this screen is up, or now when switches pile them up.
+    if (releaseAtFrame_ != 0 && memory::freeHeapBytes() > kMostFreeHeapBytes) memory::releaseFreeMemory();
+    releaseAtFrame_ = drawFrame_ + kReleaseDelayFrames;
 }
 
 }  // namespace cradle

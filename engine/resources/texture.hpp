@@ -268,6 +268,11 @@ public:
     std::uint64_t idleFrames() const { return idleFrames_; }
 
     static constexpr std::size_t kDefaultKeptBudget = 12u << 20;
+    // Frames after a screen's pages settle (its uploads done, the old screen's pictures
+    // gone) when the heap's free memory is handed back to the system; sooner, at the next
+    // settle, when switches come faster and more than `kMostFreeHeapBytes` lies free.
+    static constexpr std::uint64_t kReleaseDelayFrames = 3;
+    static constexpr std::size_t kMostFreeHeapBytes = 48u << 20;
     // Ten seconds at 60 frames a second: longer than any pause between the steps of a
     // screen, so what a step shows again soon stays uploaded.
     static constexpr std::uint64_t kIdleDrawFrames = 600;
@@ -295,6 +300,8 @@ private:
     bool packsAtlases_ = true;
     // Prefetched and not yet packed (`settlePages`).
     std::vector<Ref<Texture>> unsettled_;
+    // The draw frame from which free heap memory is handed back (0: none due).
+    std::uint64_t releaseAtFrame_ = 0;
     float contentScale_ = 1;
     int pictureScale_ = 1;
     int largestDrawableSide_ = kLargestPictureSide;
