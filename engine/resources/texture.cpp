@@ -5,7 +5,6 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/core/allocator.hpp"
 #include "engine/core/log.hpp"
 #include "engine/resources/atlas.hpp"
 #include "engine/resources/decode_pool.hpp"
@@ -410,7 +409,7 @@ void TextureCache::beginDrawFrame() {
     ++drawFrame_;
     if (releaseAtFrame_ != 0 && drawFrame_ >= releaseAtFrame_) {
         releaseAtFrame_ = 0;
-        memory::releaseFreeMemory();
+        heap_.release();
     }
     if (drawFrame_ % kIdleSweepFrames != 0) return;
     for (const auto& [name, texture] : textures_) texture->releaseIfIdle(drawFrame_, idleFrames_);
@@ -439,7 +438,7 @@ void TextureCache::settlePages() {
     packIntoPages(screen);
     // The picture buffers of the screens before stay in the heap for the next decodes; they
     // go back to the system once this screen is up, or now when switches pile them up.
-    if (releaseAtFrame_ != 0 && memory::freeHeapBytes() > kMostFreeHeapBytes) memory::releaseFreeMemory();
+    if (releaseAtFrame_ != 0 && heap_.freeBytes() > kMostFreeHeapBytes) heap_.release();
     releaseAtFrame_ = drawFrame_ + kReleaseDelayFrames;
 }
 

@@ -24,12 +24,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/allocator.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/resources/image.hpp"
@@ -273,6 +275,13 @@ public:
     // settle, when switches come faster and more than `kMostFreeHeapBytes` lies free.
     static constexpr std::uint64_t kReleaseDelayFrames = 3;
     static constexpr std::size_t kMostFreeHeapBytes = 48u << 20;
+    // What hands free heap memory back, and what tells how much lies free (the allocator's
+    // own by default; tests count the calls).
+    struct HeapRelease {
+        std::function<void()> release;
+        std::function<std::size_t()> freeBytes;
+    };
+    void setHeapRelease(HeapRelease heap) { heap_ = std::move(heap); }
     // Ten seconds at 60 frames a second: longer than any pause between the steps of a
     // screen, so what a step shows again soon stays uploaded.
     static constexpr std::uint64_t kIdleDrawFrames = 600;
@@ -302,6 +311,7 @@ private:
     std::vector<Ref<Texture>> unsettled_;
     // The draw frame from which free heap memory is handed back (0: none due).
     std::uint64_t releaseAtFrame_ = 0;
+    HeapRelease heap_{memory::releaseFreeMemory, memory::freeHeapBytes};
     float contentScale_ = 1;
     int pictureScale_ = 1;
     int largestDrawableSide_ = kLargestPictureSide;
