@@ -4,7 +4,7 @@
 //   Switch/<screen>     from the level menu to the screen and back: purge, build, decode,
 //                       upload and the first frame drawn (glFinish), as the window shows it;
 //                       `cold_*` the way in with none of the screen's pictures kept from
-//                       before (a first visit), `there_*` the way in again right after
+//                       before, after half a second on the menu (a first visit), `there_*` the way in again right after
 //                       (a second visit), `back_*` the return to the level menu (median
 //                       and worst of the iterations), `frame_ms` a later frame.
 //   Switch/BareScene    baseline: purge and a scene of one small picture, drawn the same way.
@@ -109,6 +109,9 @@ double timedSwitch(const std::string& name) {
     return bench::wallSeconds() - start;
 }
 
+// Half a second on the menu before each first visit.
+constexpr int kMenuFramesBeforeAVisit = 30;
+
 bool stageReady(benchmark::State& state) {
     if (stage().ready()) return true;
     state.SkipWithError(("no offscreen GL: " + stage().error()).c_str());
@@ -121,8 +124,15 @@ void BM_Switch(benchmark::State& state, const std::string& name) {
     timedSwitch(kMenu);
     std::vector<double> cold, there, back, frames;
     for (auto _ : state) {
-        // A first visit: nothing of the screen's is kept from earlier ones.
+        // A first visit: nothing of the screen's is kept from earlier ones, and the menu has
+        // been up for a moment, as a player would have it, so whatever the game frees once a
+        // screen is up (the heap's free pages) is gone before the switch.
         TextureCache::instance().releaseKept();
+        for (int frame = 0; frame < kMenuFramesBeforeAVisit; ++frame) {
+            Director::instance().stepFrame();
+            stage().drawFrame();
+            stage().finish();
+        }
         double seconds = timedSwitch(name);
         cold.push_back(seconds);
         state.SetIterationTime(seconds);
