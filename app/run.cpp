@@ -57,7 +57,7 @@ std::string screenList() {
 }  // namespace
 
 int run(std::span<const std::string_view> args, Streams streams) {
-    memory::configureHeap();
+    memory::returnLargeBlocksToTheSystem();
     std::ostream& err = streams.err;
     ParsedOptions parsed = parseOptions(args);
     if (auto* problem = std::get_if<OptionsError>(&parsed))

@@ -26,7 +26,7 @@ namespace cradle::bench {
 
 OffscreenStage::OffscreenStage(Size window) : Stage(window) {
     // As the game's runners do before anything else.
-    memory::configureHeap();
+    memory::returnLargeBlocksToTheSystem();
     EglOffscreen::Failure failure;
     context_ = EglOffscreen::create(&failure);
     if (!context_) {
@@ -63,7 +63,7 @@ void OffscreenStage::drawFrame() {
 }
 
 WindowStage::WindowStage(Size window) : Stage(window) {
-    memory::configureHeap();
+    memory::returnLargeBlocksToTheSystem();
     SdlWindow::Failure failure;
     sdl_ = SdlWindow::create("Cradle benchmark",
                              PixelSize{static_cast<int>(window.width), static_cast<int>(window.height)},

@@ -407,10 +407,6 @@ void TextureCache::trimKept(std::size_t budget) {
 void TextureCache::beginDrawFrame() {
     settlePages();
     ++drawFrame_;
-    if (releaseAtFrame_ != 0 && drawFrame_ >= releaseAtFrame_) {
-        releaseAtFrame_ = 0;
-        heap_.release();
-    }
     if (drawFrame_ % kIdleSweepFrames != 0) return;
     for (const auto& [name, texture] : textures_) texture->releaseIfIdle(drawFrame_, idleFrames_);
 }
@@ -436,10 +432,6 @@ void TextureCache::settlePages() {
     unsettled_.clear();
     for (const auto& texture : screen) texture->finishPrefetch();
     packIntoPages(screen);
-    // The picture buffers of the screens before stay in the heap for the next decodes; they
-    // go back to the system once this screen is up, or now when switches pile them up.
-    if (releaseAtFrame_ != 0 && heap_.freeBytes() > kMostFreeHeapBytes) heap_.release();
-    releaseAtFrame_ = drawFrame_ + kReleaseDelayFrames;
 }
 
 }  // namespace cradle

@@ -24,14 +24,12 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/core/allocator.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/resources/image.hpp"
@@ -270,18 +268,6 @@ public:
     std::uint64_t idleFrames() const { return idleFrames_; }
 
     static constexpr std::size_t kDefaultKeptBudget = 12u << 20;
-    // Frames after a screen's pages settle (its uploads done, the old screen's pictures
-    // gone) when the heap's free memory is handed back to the system; sooner, at the next
-    // settle, when switches come faster and more than `kMostFreeHeapBytes` lies free.
-    static constexpr std::uint64_t kReleaseDelayFrames = 3;
-    static constexpr std::size_t kMostFreeHeapBytes = 48u << 20;
-    // What hands free heap memory back, and what tells how much lies free (the allocator's
-    // own by default; tests count the calls).
-    struct HeapRelease {
-        std::function<void()> release;
-        std::function<std::size_t()> freeBytes;
-    };
-    void setHeapRelease(HeapRelease heap) { heap_ = std::move(heap); }
     // Ten seconds at 60 frames a second: longer than any pause between the steps of a
     // screen, so what a step shows again soon stays uploaded.
     static constexpr std::uint64_t kIdleDrawFrames = 600;
@@ -309,9 +295,6 @@ private:
     bool packsAtlases_ = true;
     // Prefetched and not yet packed (`settlePages`).
     std::vector<Ref<Texture>> unsettled_;
-    // The draw frame from which free heap memory is handed back (0: none due).
-    std::uint64_t releaseAtFrame_ = 0;
-    HeapRelease heap_{memory::releaseFreeMemory, memory::freeHeapBytes};
     float contentScale_ = 1;
     int pictureScale_ = 1;
     int largestDrawableSide_ = kLargestPictureSide;

@@ -203,43 +203,5 @@ TEST_F(TextureTest, PrefetchingWaitsForADrawerAndHandsThePoolsPixelsToTheUpload)
     EXPECT_TRUE(warnings.warnings().empty());
 }
 
-// The heap's free memory goes back to the system once a new screen is up: a few frames after
-// its pages settle, once per screen; at the next settle already when switches come faster
-// than that and too much lies free.
-TEST_F(TextureTest, FreeHeapMemoryIsHandedBackOnceANewScreenIsUpOrWhenSwitchesPileItUp) {
-    TextureCache& cache = TextureCache::instance();
-    int releases = 0;
-    std::size_t freeBytes = 0;
-    cache.setHeapRelease({[&] { ++releases; }, [&] { return freeBytes; }});
-    cache.addDrawer();
-    auto screen = [&](const std::string& name) {
-        folder.writePng(name, 4, 4, PngKind::Rgba);
-        cache.purgeAll();
-        cache.get(name);
-        cache.prefetch();
-    };
-    screen("first.png");
-    for (std::uint64_t frame = 1; frame < TextureCache::kReleaseDelayFrames; ++frame) cache.beginDrawFrame();
-    EXPECT_EQ(releases, 0) << "not while the first frames draw";
-    cache.beginDrawFrame();
-    EXPECT_EQ(releases, 1);
-    for (int frame = 0; frame < 10; ++frame) cache.beginDrawFrame();
-    EXPECT_EQ(releases, 1) << "once a screen";
-
-    // Switches one frame apart: nothing handed back while little lies free...
-    screen("second.png");
-    cache.beginDrawFrame();
-    screen("third.png");
-    cache.beginDrawFrame();
-    EXPECT_EQ(releases, 1);
-    // ...and at once when much does.
-    freeBytes = TextureCache::kMostFreeHeapBytes + 1;
-    screen("fourth.png");
-    cache.beginDrawFrame();
-    EXPECT_EQ(releases, 2);
-    cache.removeDrawer();
-    cache.setHeapRelease({memory::releaseFreeMemory, memory::freeHeapBytes});
-}
-
 }  // namespace
 }  // namespace cradle
