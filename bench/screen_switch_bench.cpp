@@ -125,8 +125,8 @@ void BM_Switch(benchmark::State& state, const std::string& name) {
     std::vector<double> cold, there, back, frames;
     for (auto _ : state) {
         // A first visit: nothing of the screen's is kept from earlier ones, and the menu has
-        // been up for a moment, as a player would have it, so whatever the game frees once a
-        // screen is up (the heap's free pages) is gone before the switch.
+        // been up for a moment, as a player would have it, so nothing the game does in the
+        // frames after a switch is still under way or left warm for the next one.
         TextureCache::instance().releaseKept();
         for (int frame = 0; frame < kMenuFramesBeforeAVisit; ++frame) {
             Director::instance().stepFrame();

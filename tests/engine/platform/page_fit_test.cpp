@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace cradle {
 namespace {
 
@@ -15,6 +17,8 @@ struct FitCase {
     float ratio;
     PageFit expected;
 };
+// Named in test listings by its case, not by its bytes.
+void PrintTo(const FitCase& c, std::ostream* out) { *out << c.name; }
 
 class PageFitTest : public ::testing::TestWithParam<FitCase> {};
 
