@@ -196,6 +196,7 @@ void GlRenderer::beginFrame(Size windowPoints, int pixelWidth, int pixelHeight, 
     windowPoints_ = windowPoints;
     pixelWidth_ = pixelWidth;
     pixelHeight_ = pixelHeight;
+    pointsPerPixel_ = windowPoints.width / static_cast<float>(pixelWidth);
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer_);
 
     // Everything the renderer relies on is set here, so other GL code may run between
@@ -298,7 +299,7 @@ void GlRenderer::drawQuad(const Texture& texture, const Quad& quad, BlendMode bl
     }
     // A quad wholly outside the window or the clip in force covers no pixel the scissor
     // lets through (a pixel of margin keeps rounding on the safe side).
-    float pixel = windowPoints_.width / static_cast<float>(pixelWidth_);
+    const float pixel = pointsPerPixel_;
     Rect shownArea(0, 0, windowPoints_.width, windowPoints_.height);
     if (!clips_.empty()) shownArea = intersection(shownArea, clips_.back());
     if (box[2] < shownArea.minX() - pixel || box[0] > shownArea.maxX() + pixel ||
@@ -327,7 +328,7 @@ GlRenderer::Batch& GlRenderer::batchFor(unsigned texture, BlendMode blend, const
     // Moving the quad back past quads that cover none of its pixels changes no pixel: each
     // pixel still blends the same sources in the same order. Boxes closer than a pixel
     // count as overlapping, for the rasteriser's rounding of the corners.
-    float margin = windowPoints_.width / static_cast<float>(pixelWidth_);
+    const float margin = pointsPerPixel_;
     auto overlaps = [&](const Box& other) {
         return box[0] < other[2] + margin && other[0] < box[2] + margin &&
                box[1] < other[3] + margin && other[1] < box[3] + margin;
@@ -586,7 +587,7 @@ GlRenderer::CellRange GlRenderer::cellsShowing(const std::vector<ContentStep>& c
     // whose texture coordinates stay that far away samples only such pixels: drawn, it
     // would leave the window as it is. The margin (two pixels, in points) covers linear
     // filtering and rounding.
-    float margin = 2 * windowPoints_.width / static_cast<float>(pixelWidth_);
+    float margin = 2 * pointsPerPixel_;
     float tileWidth = windowPoints_.width / columns, tileHeight = windowPoints_.height / rows;
     auto cell = [](float at, float tile, int count, bool up) {
         double cells = up ? std::ceil(at / tile) : std::floor(at / tile);

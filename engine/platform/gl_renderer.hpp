@@ -20,8 +20,8 @@
 //
 // A frame: `beginFrame` (clears the framebuffer bound at that moment: the window's, or a
 // render target's), any number of draws, `endFrame` (submits what is batched). Batches
-// wait to be submitted until the frame ends, a clip changes or a grid is drawn. Pictures are uploaded on first draw and their GPU copies go when the
-// pictures do.
+// wait to be submitted until the frame ends, a clip changes or a grid is drawn. Pictures
+// are uploaded on first draw and their GPU copies go when the pictures do.
 #pragma once
 
 #include <array>
@@ -176,6 +176,7 @@ private:
     bool inFrame_ = false;
     Size windowPoints_;
     int pixelWidth_ = 0, pixelHeight_ = 0;
+    float pointsPerPixel_ = 1;  // of this frame: what a pixel measures in window points
     int framebuffer_ = 0;  // the one being drawn into now
 
     // The batches waiting (the first `pendingBatches_`; the rest keep their storage for

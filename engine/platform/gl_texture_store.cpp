@@ -124,8 +124,6 @@ GlTextureStore::~GlTextureStore() {
 }
 
 unsigned GlTextureStore::textureFor(const Texture& texture, Region* region) {
-    // Pages are laid out once the pictures prefetched for them are decoded.
-    TextureCache::instance().settlePages();
     texture.noteUsed(TextureCache::instance().drawFrame());
     if (const auto& page = texture.atlasPage();
         page && page->width() <= maxTextureSize_ && page->height() <= maxTextureSize_) {

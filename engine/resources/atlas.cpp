@@ -70,23 +70,23 @@ Image AtlasPage::compose() const {
 std::vector<std::shared_ptr<AtlasPage>> packIntoPages(const std::vector<Ref<Texture>>& textures) {
     struct Candidate {
         Ref<Texture> texture;
-        ImageSize size;  // what goes into the page: the picture, or its crop
+        Texture::PackedPart part;  // what goes into the page: the picture, or its crop
     };
     std::vector<Candidate> candidates;
     for (const auto& texture : textures) {
         if (!texture->canJoinAtlas()) continue;
-        ImageSize size = texture->packedSize();
-        if (size.width <= 0 || size.height <= 0 || size.width > kAtlasLargestPicture ||
-            size.height > kAtlasLargestPicture || size.width * size.height > kAtlasLargestArea)
+        Texture::PackedPart part = texture->packedPart();
+        if (part.width <= 0 || part.height <= 0 || part.width > kAtlasLargestPicture ||
+            part.height > kAtlasLargestPicture || part.width * part.height > kAtlasLargestArea)
             continue;
-        candidates.push_back({texture, size});
+        candidates.push_back({texture, part});
     }
     std::vector<std::shared_ptr<AtlasPage>> pages;
     if (candidates.size() < 2) return pages;
     // Tallest first, so shelves waste little; by name among equals, so the layout is the
     // same on every run.
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-        if (a.size.height != b.size.height) return a.size.height > b.size.height;
+        if (a.part.height != b.part.height) return a.part.height > b.part.height;
         return a.texture->name() < b.texture->name();
     });
 
@@ -96,9 +96,9 @@ std::vector<std::shared_ptr<AtlasPage>> packIntoPages(const std::vector<Ref<Text
         if (page && page->members_.size() >= 2) pages.push_back(page);
         page.reset();
     };
-    for (const auto& [texture, size] : candidates) {
-        const int w = size.width + 2;
-        const int h = size.height + 2;
+    for (const auto& [texture, part] : candidates) {
+        const int w = part.width + 2;
+        const int h = part.height + 2;
         if (page && shelfX + w > kAtlasPageSize) {
             shelfY += shelfHeight;
             shelfX = 0;
@@ -110,12 +110,8 @@ std::vector<std::shared_ptr<AtlasPage>> packIntoPages(const std::vector<Ref<Text
             page->width_ = kAtlasPageSize;
             shelfX = shelfY = shelfHeight = 0;
         }
-        // Where the crop lies in the picture, when only its crop goes in.
-        int left = 0, top = 0;
-        if (size.width != static_cast<int>(texture->pixelSize().width) ||
-            size.height != static_cast<int>(texture->pixelSize().height))
-            texture->cropOrigin(&left, &top);
-        page->members_.push_back({texture->fileName(), texture, shelfX + 1, shelfY + 1, w - 2, h - 2, left, top});
+        page->members_.push_back(
+            {texture->fileName(), texture, shelfX + 1, shelfY + 1, part.width, part.height, part.left, part.top});
         shelfX += w;
         shelfHeight = std::max(shelfHeight, h);
         page->height_ = std::max(page->height_, shelfY + shelfHeight);

@@ -85,7 +85,7 @@ void copyWithBorder(std::uint8_t* page, int pageWidth, int x, int y, const Image
 
 // Packs the pictures that fit into pages (shelves of pictures sorted by height) and tells
 // each packed texture its page; a picture decoded ahead and cropped is packed as its crop
-// (`Texture::packedSize`). Pictures already drawn, in a page, too large, or alone are left
+// (`Texture::packedPart`). Pictures already drawn, in a page, too large, or alone are left
 // as they are.
 std::vector<std::shared_ptr<AtlasPage>> packIntoPages(const std::vector<Ref<Texture>>& textures);
 

@@ -157,15 +157,7 @@ const Image& Texture::pixels() const {
     return image_;
 }
 
-namespace {
-
-// Pixels in memory, prepared like decoded ones; the picture keeps its own.
-PreparedPixels preparedCopy(const Image& image) { return preparePixels(image); }
-
-}  // namespace
-
 PreparedPixels Texture::takePixelsForUpload() const {
-    if (!fromFile_) return preparedCopy(image_);
     auto prepared = takePrepared(true);
     return prepared ? std::move(*prepared) : PreparedPixels();
 }
@@ -182,19 +174,15 @@ void Texture::finishPrefetch() const {
     fileBytes_.reset();
 }
 
-ImageSize Texture::packedSize() const {
-    if (prepared_) return {prepared_->image.width, prepared_->image.height};
+Texture::PackedPart Texture::packedPart() const {
+    if (prepared_) return {prepared_->left, prepared_->top, prepared_->image.width, prepared_->image.height};
     Size pixels = pixelSize();
-    return {static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
-}
-
-void Texture::cropOrigin(int* left, int* top) const {
-    *left = prepared_ ? prepared_->left : 0;
-    *top = prepared_ ? prepared_->top : 0;
+    return {0, 0, static_cast<int>(pixels.width), static_cast<int>(pixels.height)};
 }
 
 std::optional<PreparedPixels> Texture::takePrepared(bool report) const {
-    if (!fromFile_) return preparedCopy(image_);
+    // Pixels in memory are prepared from a copy: the picture keeps its own.
+    if (!fromFile_) return preparePixels(image_);
     finishPrefetch();
     std::optional<PreparedPixels> prepared;
     if (prepared_) {

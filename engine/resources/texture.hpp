@@ -91,11 +91,12 @@ public:
     void finishPrefetch() const;
     // True while decoded pixels (or a decode under way) are held in memory.
     bool holdsPixels() const { return job_ != nullptr || !image_.empty() || prepared_.has_value(); }
-    // The size in pixels a page must give the picture: its crop's once decoded ahead and
-    // cropped, else its whole size.
-    ImageSize packedSize() const;
-    // Where the crop of `packedSize` lies in the picture (0, 0 when it is whole).
-    void cropOrigin(int* left, int* top) const;
+    // The part of the picture, in its pixels, a page must hold: its crop once decoded ahead
+    // and cropped, else the whole picture.
+    struct PackedPart {
+        int left = 0, top = 0, width = 0, height = 0;
+    };
+    PackedPart packedPart() const;
 
     // --- atlas pages (engine/resources/atlas.hpp) --------------------------------------
     // The page this picture is drawn from (none: a texture of its own), and the whole
@@ -253,7 +254,7 @@ public:
     void setPacksAtlases(bool packs) { packsAtlases_ = packs; }
     // Waits for the pictures prefetched since the last call and packs the small ones (their
     // crops, if cropped) into pages. Called when a frame is about to be drawn
-    // (`beginDrawFrame`) and by the renderer before it looks up a picture's page.
+    // (`beginDrawFrame`).
     void settlePages();
 
     // --- pictures a screen stopped drawing --------------------------------------------
