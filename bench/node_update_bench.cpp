@@ -36,7 +36,7 @@ void buildScene(Work work) {
     director.reset();
     auto scene = Scene::create();
     auto texture =
-        Texture::fromImage("bench", Image{16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 255)});
+        Texture::fromImage("bench", Image{16, 16, PixelBytes(16 * 16 * 4, 255)});
     for (int i = 0; i < kNodes; ++i) {
         auto sprite = Sprite::createWithTexture(texture);
         sprite->setPosition(static_cast<float>(i % 25) * 24, static_cast<float>(i / 25) * 50);

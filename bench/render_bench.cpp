@@ -199,7 +199,7 @@ private:
     }
     static GLuint upload(const Image& image) {
         // Premultiplied, as the renderer uploads them (the badge's colours scaled by alpha).
-        std::vector<std::uint8_t> rgba = image.rgba;
+        PixelBytes rgba = image.rgba;
         for (size_t p = 0; p < rgba.size(); p += 4) {
             for (size_t c = 0; c < 3; ++c)
                 rgba[p + c] = static_cast<std::uint8_t>(rgba[p + c] * rgba[p + 3] / 255);

@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/core/director.hpp"
+#include "engine/resources/pixel_memory.hpp"
 #include "engine/resources/texture.hpp"
 #include "engine/settings/settings.hpp"
 #include "shell/globals.hpp"
@@ -48,8 +49,10 @@ bool GameApp::applicationDidFinishLaunching(const std::string& firstScreen, int 
 void GameApp::applicationDidEnterBackground() {
     Director::instance().pause();
     // In the background the system may reclaim memory at any moment: the pictures kept
-    // only for a later screen go first (the ones on screen stay).
+    // only for a later screen go first (the ones on screen stay), and the pixel memory kept
+    // for the next screen's decoding.
     TextureCache::instance().releaseKept();
+    PixelMemory::instance().releaseAll();
 }
 
 void GameApp::applicationWillEnterForeground() { Director::instance().resume(); }

@@ -7,13 +7,15 @@
 #include <span>
 #include <vector>
 
+#include "engine/resources/pixel_memory.hpp"
+
 namespace cradle {
 
 // 8-bit RGBA pixels, rows from the top of the picture down.
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<std::uint8_t> rgba;
+    PixelBytes rgba;
     bool empty() const { return width <= 0 || height <= 0; }
 };
 

@@ -91,7 +91,7 @@ PreparedPixels preparePixels(Image straight) {
     if (static_cast<double>(croppedWidth) * croppedHeight >
         kMostKeptWhenCropped * static_cast<double>(width) * height)
         return premultiplied(std::move(prepared));
-    std::vector<std::uint8_t> cropped(static_cast<size_t>(croppedWidth) * croppedHeight * 4);
+    PixelBytes cropped(static_cast<size_t>(croppedWidth) * croppedHeight * 4);
     for (int y = 0; y < croppedHeight; ++y)
         std::memcpy(cropped.data() + static_cast<size_t>(y) * croppedWidth * 4,
                     image.rgba.data() + (static_cast<size_t>(top + y) * width + left) * 4,

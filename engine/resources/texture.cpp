@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/resources/atlas.hpp"
 #include "engine/resources/decode_pool.hpp"
+#include "engine/resources/pixel_memory.hpp"
 
 namespace cradle {
 namespace {
@@ -395,6 +396,7 @@ void TextureCache::trimKept(std::size_t budget) {
 void TextureCache::beginDrawFrame() {
     settlePages();
     ++drawFrame_;
+    PixelMemory::instance().releaseIdle(drawFrame_);
     if (drawFrame_ % kIdleSweepFrames != 0) return;
     for (const auto& [name, texture] : textures_) texture->releaseIfIdle(drawFrame_, idleFrames_);
 }

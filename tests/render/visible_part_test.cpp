@@ -93,7 +93,7 @@ TEST_F(VisiblePartTest, APictureDrawnOverItsVisiblePartLooksAsDrawnWhole) {
 }
 
 TEST_F(VisiblePartTest, APictureTransparentAllOverDrawsNothing) {
-    auto clear = Texture::fromImage("clear", Image{16, 16, std::vector<std::uint8_t>(16 * 16 * 4, 0)});
+    auto clear = Texture::fromImage("clear", Image{16, 16, PixelBytes(16 * 16 * 4, 0)});
     auto root = Node::create();
     root->addChild(Sprite::createWithTexture(clear));
     renderNode(root);

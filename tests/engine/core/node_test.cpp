@@ -110,7 +110,7 @@ TEST(BoundingBox, AtScaleZeroIsEmptyAndNeverHit) {
 
 TEST(BoundingBox, IgnoresChildrenVisibilityOpacityAndPictureFlips) {
     auto sprite = Sprite::createWithTexture(
-        Texture::fromImage("square", Image{10, 10, std::vector<std::uint8_t>(400)}));
+        Texture::fromImage("square", Image{10, 10, PixelBytes(400)}));
     sprite->setPosition(50, 50);
     Rect plain = sprite->boundingBox();
     expectRect(plain, {45, 45, 10, 10});
@@ -219,7 +219,7 @@ public:
 
 Ref<Sprite> pictureSprite(const std::string& name) {
     return Sprite::createWithTexture(
-        Texture::fromImage(name, Image{2, 2, std::vector<std::uint8_t>(16, 255)}));
+        Texture::fromImage(name, Image{2, 2, PixelBytes(16, 255)}));
 }
 
 TEST(NodeDrawing, OpacityIsANodesOwnAndVisibilityHidesChildren) {

@@ -27,7 +27,7 @@ class GridNodeTest : public ::testing::Test {
   protected:
     void SetUp() override {
         water->setTexture(
-            Texture::fromImage("water", Image{8, 4, std::vector<std::uint8_t>(8 * 4 * 4, 200)}));
+            Texture::fromImage("water", Image{8, 4, PixelBytes(8 * 4 * 4, 200)}));
         water->setAnchorPoint({0.1f, 0.5f});
         water->setPosition(100, 520);
         grid->addChild(water);

@@ -14,7 +14,7 @@ namespace {
 // A width x height picture, opaque in `shown` (inclusive box), with a distinct value per
 // pixel there, and fully transparent elsewhere (colours 0).
 Image pictureShowing(int width, int height, PixelBox shown) {
-    Image image{width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4, 0)};
+    Image image{width, height, PixelBytes(static_cast<size_t>(width) * height * 4, 0)};
     for (int y = shown.top; y <= shown.bottom; ++y)
         for (int x = shown.left; x <= shown.right; ++x) {
             std::uint8_t* p = &image.rgba[(static_cast<size_t>(y) * width + x) * 4];
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PreparePixelsTest, PremultipliesWhatItKeepsEvenWhereTheMarginHadColours) {
     // Straight pixels: a transparent margin whose colours are not 0, a half-transparent
     // pixel in what shows.
-    Image straight{100, 100, std::vector<std::uint8_t>(100 * 100 * 4, 0)};
+    Image straight{100, 100, PixelBytes(100 * 100 * 4, 0)};
     for (size_t i = 0; i < straight.rgba.size(); i += 4) straight.rgba[i] = 200;
     std::uint8_t* shown = &straight.rgba[(static_cast<size_t>(40) * 100 + 40) * 4];
     shown[0] = 255, shown[1] = 100, shown[2] = 50, shown[3] = 128;

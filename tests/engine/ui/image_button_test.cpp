@@ -15,7 +15,7 @@ namespace {
 Ref<ImageButton> buttonOf(int width, int height) {
     auto button = ImageButton::create("");
     button->setTexture(Texture::fromImage(
-        "button", Image{width, height, std::vector<std::uint8_t>(width * height * 4, 255)}));
+        "button", Image{width, height, PixelBytes(width * height * 4, 255)}));
     return button;
 }
 

@@ -19,7 +19,7 @@ using Kind = TouchEventKind;
 
 // A picture made in memory, so the list needs no files.
 Ref<Texture> picture(int width, int height) {
-    Image image{width, height, std::vector<std::uint8_t>(width * height * 4, 255)};
+    Image image{width, height, PixelBytes(width * height * 4, 255)};
     return Texture::fromImage("button " + std::to_string(width) + "x" + std::to_string(height),
                               std::move(image));
 }
