@@ -4,8 +4,10 @@
 // With the C library's defaults the threshold above which a block gets its own mapping
 // rises after each large free, so later picture buffers come from the heap, where freeing
 // them leaves holes that are never given back: resident memory then creeps up with every
-// switch. `returnLargeBlocksToTheSystem` fixes the threshold, so every buffer of a picture
-// or a file goes straight back to the system when freed.
+// switch. `returnLargeBlocksToTheSystem` fixes the threshold, so every large buffer (a file
+// read, the GL driver's copy of a picture) goes straight back to the system when freed.
+// Decoded pixels are the exception: their blocks are kept a little while for the next
+// decodes, outside the heap (engine/resources/pixel_memory.hpp).
 //
 // Call it once, early, from the main thread (the runners and benchmarks do). Where the C
 // library has no such settings it does nothing.
