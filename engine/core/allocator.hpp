@@ -6,8 +6,8 @@
 // them leaves holes that are never given back: resident memory then creeps up with every
 // switch. `returnLargeBlocksToTheSystem` fixes the threshold, so every large buffer (a file
 // read, the GL driver's copy of a picture) goes straight back to the system when freed.
-// Decoded pixels are the exception: their blocks are kept a little while for the next
-// decodes, outside the heap (engine/resources/pixel_memory.hpp).
+// Decoded pixels are the exception: during a switch their blocks are reused, outside the
+// heap (engine/resources/pixel_memory.hpp).
 //
 // Call it once, early, from the main thread (the runners and benchmarks do). Where the C
 // library has no such settings it does nothing.

@@ -76,7 +76,7 @@ void PixelMemory::give(void* block) noexcept {
     const std::size_t bytes = sizeOf(block);
     std::lock_guard<std::mutex> lock(mutex_);
     try {
-        kept_.push_back({block, bytes, frame_});
+        kept_.push_back({block, bytes, frame_, given_++});
     } catch (const std::bad_alloc&) {
         ::operator delete(static_cast<std::uint8_t*>(block) - kHeaderBytes);
         return;
@@ -107,7 +107,7 @@ void PixelMemory::trimTo(std::size_t budget) {
 
 std::size_t PixelMemory::dropOldest() {
     auto oldest = std::min_element(kept_.begin(), kept_.end(),
-                                   [](const Kept& a, const Kept& b) { return a.frame < b.frame; });
+                                   [](const Kept& a, const Kept& b) { return a.order < b.order; });
     const std::size_t bytes = oldest->bytes;
     keptBytes_ -= bytes;
     ::operator delete(static_cast<std::uint8_t*>(oldest->block) - kHeaderBytes);

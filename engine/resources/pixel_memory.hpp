@@ -5,15 +5,20 @@
 // A block that size has a mapping of its own (allocator.hpp), so a fresh one costs the
 // system's mapping it, a page fault and a cleared page for every 4 KB written, and
 // unmapping it, with every thread of the process told to forget it: for a screen's
-// pictures, half of the decoding time. Blocks given back are kept here instead, for the
-// pictures decoded next (a worker's next picture, the next screen's), away from the C
-// library's heap, whose holes made memory creep. Blocks come in size classes a few percent
-// apart; a request takes a kept block of its class or of the next two.
+// pictures, half of the decoding time. Blocks given back are kept here instead, away from
+// the C library's heap (whose holes made memory creep), for the pictures decoded in the
+// same switch: a worker decodes a whole picture, crops it and goes on to the next one in
+// the block the whole picture took. Blocks come in size classes a few percent apart; a
+// request takes a kept block of its class or of the next two.
 //
 // What is kept stays bounded three ways: never more than `kKeptBudget` bytes; a request no
 // kept block fits first lets go of as many kept bytes as it takes, so keeping never adds to
 // what a switch needs at its fullest; and a block unused for `kIdleFrames` frames goes back
-// to the system, so a game at rest holds what it would hold without this.
+// to the system. So the blocks the switch's first frame gives back once it has uploaded
+// their pixels go a few frames later, not inside the frame the player waits for, and a
+// game at rest holds what it would hold without this. (Kept for seconds, they would also
+// serve the next screen, a little faster still, but what the game holds at rest would then
+// depend on the screens before.)
 //
 // Blocks below `kSmallestPooled` bytes go to the C library as before. Threading: any thread.
 #pragma once
@@ -48,8 +53,7 @@ public:
     // Most of what a switch decodes at once, not all: at twice this, a whole story's peak
     // memory grew by several megabytes.
     static constexpr std::size_t kKeptBudget = 24u << 20;
-    // Two seconds at 60 frames a second: longer than a look at the level menu.
-    static constexpr std::uint64_t kIdleFrames = 120;
+    static constexpr std::uint64_t kIdleFrames = 4;
 
     // The bytes of the size class serving a request of `bytes`: at least `bytes`, whole
     // pages, classes an eighth of a doubling apart.
@@ -61,6 +65,7 @@ private:
         void* block;
         std::size_t bytes;
         std::uint64_t frame;  // the frame it was given back in
+        std::uint64_t order;  // how many blocks were given back before it
     };
     // With the lock held: lets go of kept blocks, those given back longest ago first, down
     // to `budget` bytes; `dropOldest` lets go of one and gives its bytes.
@@ -71,6 +76,7 @@ private:
     std::vector<Kept> kept_;
     std::size_t keptBytes_ = 0;
     std::uint64_t frame_ = 0;
+    std::uint64_t given_ = 0;
 };
 
 // For containers of pixel bytes: large buffers through `PixelMemory`. Containers still

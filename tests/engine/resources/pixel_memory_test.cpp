@@ -24,8 +24,6 @@ protected:
         memory.releaseIdle(frame);
     }
     void TearDown() override { memory.releaseAll(); }
-    // The next frame, as the texture cache marks one.
-    void nextFrame() { memory.releaseIdle(++frame); }
 
     PixelMemory& memory = PixelMemory::instance();
     std::uint64_t frame = 1000;
@@ -94,10 +92,7 @@ TEST_F(PixelMemoryTest, WhatIsKeptStaysWithinTheBudgetTheOldestGoingFirst) {
     const int count = static_cast<int>(PixelMemory::kKeptBudget / block) + 3;
     std::vector<void*> blocks;
     for (int i = 0; i < count; ++i) blocks.push_back(memory.take(block));
-    for (void* given : blocks) {
-        memory.give(given);
-        nextFrame();
-    }
+    for (void* given : blocks) memory.give(given);
     EXPECT_LE(memory.keptBytes(), PixelMemory::kKeptBudget);
     EXPECT_GT(memory.keptBytes(), PixelMemory::kKeptBudget - PixelMemory::classBytes(block));
     // Those kept are the ones given last.
