@@ -4,9 +4,10 @@
 //   Switch/<screen>     from the level menu to the screen and back: purge, build, decode,
 //                       upload and the first frame drawn (glFinish), as the window shows it;
 //                       `cold_*` the way in with none of the screen's pictures kept from
-//                       before, after half a second on the menu (a first visit), `there_*` the way in again right after
-//                       (a second visit), `back_*` the return to the level menu (median
-//                       and worst of the iterations), `frame_ms` a later frame.
+//                       before, after half a second on the menu (a first visit),
+//                       `there_*` the way in again right after (a second visit), `back_*`
+//                       the return to the level menu (median and worst of the
+//                       iterations), `frame_ms` a later frame.
 //   Switch/BareScene    baseline: purge and a scene of one small picture, drawn the same way.
 //   Frame/<screen>      game-thread CPU per frame once the screen runs: the director's
 //                       frame (`update_us`) and the draw submission (`submit_us`, no

@@ -8,7 +8,10 @@
 #include "engine/resources/texture.hpp"
 
 namespace cradle {
+namespace {
 
+// Copies `pixels` (width x height) into `page` (pageWidth pixels a row) with its top-left at
+// (x, y), and repeats its edge pixels one pixel outwards, into the border around it.
 void copyWithBorder(std::uint8_t* page, int pageWidth, int x, int y, const Image& pixels) {
     const int w = pixels.width, h = pixels.height;
     for (int row = -1; row <= h; ++row) {
@@ -20,6 +23,8 @@ void copyWithBorder(std::uint8_t* page, int pageWidth, int x, int y, const Image
         std::memcpy(target + static_cast<size_t>(w) * 4, source + static_cast<size_t>(w - 1) * 4, 4);
     }
 }
+
+}  // namespace
 
 void AtlasPage::forEachMember(
     const std::function<void(int member, const Image& pixels, const PixelBox& shows, ImageSize picture)>&

@@ -79,10 +79,6 @@ constexpr int kAtlasLargestPicture = 640;
 constexpr int kAtlasLargestArea = 640 * 640;
 constexpr int kAtlasPageSize = 2048;
 
-// Copies `pixels` (width x height) into `page` (pageWidth pixels a row) with its top-left at
-// (x, y), and repeats its edge pixels one pixel outwards, into the border around it.
-void copyWithBorder(std::uint8_t* page, int pageWidth, int x, int y, const Image& pixels);
-
 // Packs the pictures that fit into pages (shelves of pictures sorted by height) and tells
 // each packed texture its page; a picture decoded ahead and cropped is packed as its crop
 // (`Texture::packedPart`). Pictures already drawn, in a page, too large, or alone are left
